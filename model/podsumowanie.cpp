@@ -59,10 +59,16 @@ constexpr std::size_t NAJDLUZSZY_NUMER_DOKUMENTU = 60;
 
 constexpr const char* ETYKIETA_BEZ_RODZAJU = "Dokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): ";
 constexpr const char* ETYKIETA_ZLACZONYCH_EKSPORTOW = "Eksporty złączone w jednym pliku (wczytane wszystkie): ";
-constexpr const char* ETYKIETA_POL_INNEGO_KODOWANIA =
-    "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: ";
+// Przed i za nazwą kodowania reszty pliku.
+constexpr const char* ETYKIETA_POL_INNEGO_KODOWANIA = "Pola zapisane w innym kodowaniu niż reszta pliku (";
+constexpr const char* ETYKIETA_POL_INNEGO_KODOWANIA_ZA = "), sprawdź je w programie źródłowym: ";
+// Najdłuższa nazwa kodowania w wierszu (nazwa z deklaracji wrogiego pliku jest już ucięta przez czytnik).
+constexpr std::size_t NAJDLUZSZA_NAZWA_KODOWANIA = 40;
 constexpr const char* ETYKIETA_POLA_BEZ_OKNA =
     "Dalsze dokumenty z datą lub kwotą nie do odczytania (wczytane z pustą datą lub kwotą 0): ";
+
+// Wiersz o linii bez końca na końcu pliku złożony przez czytnik: dłuższy (wrogi plik) nie rozciąga okna.
+constexpr std::size_t NAJDLUZSZY_WIERSZ_KONCA = 300;
 
 // Okna o polach nie do odczytania w jednym wczytaniu; dalsze pola tylko w podsumowaniu.
 constexpr unsigned NAJWIECEJ_OKIEN_POL = 3;
@@ -175,10 +181,16 @@ void policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie) {
     pominiete.kodowanieWbrewDeklaracji = deklarowaneKodowanie;
 }
 
-void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::string>& opisy) {
+void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::string>& opisy,
+                                std::string_view kodowanieReszty) {
     pominiete.polaInnegoKodowania = static_cast<unsigned>(std::min<std::size_t>(liczba, 4000000000u));
+    pominiete.kodowanieResztyPliku = kodowanieReszty.substr(0, NAJDLUZSZA_NAZWA_KODOWANIA);
     pominiete.opisyPolInnegoKodowania.clear();
     for (const std::string& opis : opisy) dopiszNumer(pominiete.opisyPolInnegoKodowania, opis);
+}
+
+void zanotujKoniecBezZnakuKoncaWiersza(std::string_view wiersz) {
+    pominiete.koniecBezZnakuKoncaWiersza = wiersz.substr(0, NAJDLUZSZY_WIERSZ_KONCA);
 }
 
 void zanotujZlaczoneEksporty(std::size_t liczba) {
@@ -222,7 +234,8 @@ std::string podsumowanieWczytanych(const ListaDokumentow& lista) {
     } else {
         okno.tekst("Ilość wczytanych poprawnie dokumentów: 0");
     }
-    // Blok wierszy pod rodzajami (dokumenty bez rodzaju, pominięte, pola bez okna, złączone eksporty) oddzielony
+    // Blok wierszy pod rodzajami (dokumenty bez rodzaju, pominięte, pola bez okna, złączone eksporty, pola w innym
+    // kodowaniu, ostatnia linia bez końca) oddzielony
     // pustym wierszem raz, przed pierwszym z nich.
     bool blokZaczety = false;
     const auto zacznijBlok = [&] {
@@ -255,8 +268,16 @@ std::string podsumowanieWczytanych(const ListaDokumentow& lista) {
         wiersz(ETYKIETA_POLA_BEZ_OKNA, pominiete.dokumentyBezOknaPola, "", pominiete.numeryBezOknaPola);
     if (pominiete.zlaczoneEksporty != 0)
         wiersz(ETYKIETA_ZLACZONYCH_EKSPORTOW, pominiete.zlaczoneEksporty, "", pominiete.opisyZlaczonychEksportow);
-    if (pominiete.polaInnegoKodowania != 0)
-        wiersz(ETYKIETA_POL_INNEGO_KODOWANIA, pominiete.polaInnegoKodowania, "", pominiete.opisyPolInnegoKodowania);
+    if (pominiete.polaInnegoKodowania != 0) {
+        const std::string etykieta =
+            std::string(ETYKIETA_POL_INNEGO_KODOWANIA) + pominiete.kodowanieResztyPliku + ETYKIETA_POL_INNEGO_KODOWANIA_ZA;
+        wiersz(etykieta.c_str(), pominiete.polaInnegoKodowania, "", pominiete.opisyPolInnegoKodowania);
+    }
+    if (!pominiete.koniecBezZnakuKoncaWiersza.empty()) {
+        zacznijBlok();
+        okno.tekst(pominiete.koniecBezZnakuKoncaWiersza);
+        okno.tekst("\r\n");
+    }
     if (!pominiete.kodowanieWbrewDeklaracji.empty()) {
         // Po samym "Ilość wczytanych poprawnie dokumentów: 0" wiersz jeszcze się nie skończył.
         if (!saKrajowe && !saZagraniczne && !blokZaczety) okno.tekst("\r\n");

@@ -36,11 +36,17 @@ void policzDokumentBezOknaPola(std::string_view numerDokumentu);
 // Plik zapisany w UTF-8 z deklaracją innego kodowania (edytor przekodował plik i zostawił deklarację), wczytany
 // jako UTF-8: podsumowanie mówi to osobnym wierszem z nazwą kodowania z deklaracji.
 void policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie);
-// Plik w UTF-8 z polami w innym kodowaniu (bajty spoza znaków UTF-8 albo para wielkich liter Windows-1250, która
-// jest znakiem UTF-8): wiersz podsumowania z liczbą takich pól i opisami pierwszych (najwyżej pięć, każdy najwyżej
-// 60 znaków). Operator wie, które pola sprawdzić, zamiast dostać cały plik przeczytany w jednym z dwóch kodowań bez
-// słowa. Liczba 0: nic.
-void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::string>& opisy);
+// Plik wczytany w jednym kodowaniu (nazwa: "UTF-8" albo strona z deklaracji) z polami w innym (w UTF-8 bajty spoza
+// jego znaków albo znak złożony z dwóch znaków Windows-1250; w stronie jednobajtowej znaki UTF-8): wiersz podsumowania
+// z nazwą kodowania reszty pliku, liczbą takich pól i opisami pierwszych (najwyżej pięć, każdy najwyżej 60 znaków).
+// Operator wie, które pola sprawdzić, zamiast dostać cały plik przeczytany w jednym z dwóch kodowań bez słowa.
+// Liczba 0: nic.
+void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::string>& opisy,
+                                std::string_view kodowanieReszty = "UTF-8");
+// Plik kończy się linią bez znaku końca wiersza, która może być cała (czytnik jej nie odrzucił): wiersz podsumowania
+// złożony przez czytnik, z dokumentem i wartością do sprawdzenia (najwyżej 300 znaków). Pusty: nic.
+// Operator wie, którą wartość porównać z programem źródłowym, gdy plik został ucięty w ostatniej linii.
+void zanotujKoniecBezZnakuKoncaWiersza(std::string_view wiersz);
 // Plik z kilkoma eksportami złączonymi w jeden, z których czytnik wczytał wszystkie: wiersz podsumowania z ich
 // liczbą (rozmiar listy) i opisami z nagłówków (okres, NIP; puste, gdy format ich nie ma). Jeden eksport: nic.
 // Operator widzi, że jeden rejestr złożono z kilku plików (np. dwóch miesięcy albo dwóch podatników).
@@ -65,8 +71,10 @@ struct PominieteDokumenty {
     unsigned dokumentyBezOknaPola = 0;
     std::vector<std::string> numeryBezOknaPola;
     std::string kodowanieWbrewDeklaracji;  // nazwa z deklaracji; pusta: plik zgodny z deklaracją
-    unsigned polaInnegoKodowania = 0;  // pola pliku w UTF-8 z tekstem w innym kodowaniu
+    unsigned polaInnegoKodowania = 0;  // pola pliku z tekstem w innym kodowaniu niż reszta
     std::vector<std::string> opisyPolInnegoKodowania;
+    std::string kodowanieResztyPliku;  // kodowanie, w którym wczytano resztę takiego pliku
+    std::string koniecBezZnakuKoncaWiersza;  // wiersz o ostatniej linii bez końca; pusty: nie było jej
     unsigned zlaczoneEksporty = 0;  // eksporty pliku, gdy było ich kilka
     std::vector<std::string> opisyZlaczonychEksportow;  // pierwsze opisy; puste, gdy format nie ma nagłówków
 };

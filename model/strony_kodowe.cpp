@@ -286,23 +286,20 @@ char zlozonaLitera(char litera, char32_t laczacy) {
 struct BezObserwatora {
     static constexpr bool obserwuje = false;
     void obcyBajt(std::size_t, std::size_t) {}
-    void paraWielkichLiter(std::size_t, std::size_t, bool) {}
+    void znakSpozaStrony(std::size_t, std::size_t) {}
 };
 
 struct ZObserwatorem {
     static constexpr bool obserwuje = true;
     ObserwatorPrzekodowania& obserwator;
     void obcyBajt(std::size_t wejscie, std::size_t wynik) { obserwator.obcyBajt(wejscie, wynik); }
-    void paraWielkichLiter(std::size_t wejscie, std::size_t wynik, bool poZnakuUtf8) {
-        obserwator.paraWielkichLiter(wejscie, wynik, poZnakuUtf8);
-    }
+    void znakSpozaStrony(std::size_t wejscie, std::size_t wynik) { obserwator.znakSpozaStrony(wejscie, wynik); }
 };
 
 template <bool WMiejscu, class Obserwator = BezObserwatora>
 std::size_t przekodujDo(const char* dane, std::size_t i, const std::size_t n, char* wyjscie, std::size_t& w,
                         const OdstepyZaBajty odstepy, Obserwator obserwator = BezObserwatora{}) {
     const TablicaZnakow& tablica = tablicaZnakow();
-    std::size_t koniecZnakuUtf8 = std::string::npos;  // za ostatnim znakiem wielobajtowym innym niż para (obserwator)
     const bool regulyAscii = odstepy.ampersand || odstepy.bajt03;
     while (i < n) {
         if (regulyAscii) {
@@ -335,10 +332,7 @@ std::size_t przekodujDo(const char* dane, std::size_t i, const std::size_t n, ch
             continue;
         }
         if constexpr (Obserwator::obserwuje) {
-            if (dlugosc == 2 && paraWielkichLiter(dane + i))
-                obserwator.paraWielkichLiter(i, w, koniecZnakuUtf8 == i);
-            else
-                koniecZnakuUtf8 = i + dlugosc;
+            if (!tablica.zapis(znak).znakStrony) obserwator.znakSpozaStrony(i, w);
         }
         if (znak >= PIERWSZY_LACZACY && znak <= OSTATNI_LACZACY) {
             if (w > 0) {
@@ -449,6 +443,8 @@ std::size_t znakUtf8(const char* dane, const std::size_t n, char32_t& znak) {
     znak = ((p[0] & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
     return znak < 0x10000 || znak > 0x10FFFF ? 0 : 4;
 }
+
+bool znakStrony(char32_t znak) { return tablicaZnakow().zapis(znak).znakStrony; }
 
 std::string_view zapisZnakuCp1250(char32_t znak) {
     const Zapis& zapis = tablicaZnakow().zapis(znak);

@@ -24,14 +24,13 @@ void konwertujUtf8NaCp1250WMiejscu(std::string& tekst);
 // To samo przekodowanie z odstępami za wybrane bajty; końcowe bajty NUL zostają.
 void przekodujUtf8WMiejscu(std::string& tekst, OdstepyZaBajty odstepy);
 
-// Co przekodowanie mija po drodze: bajt spoza znaku UTF-8 (zostaje bajtem Windows-1250) i znak, który jest parą
-// wielkich liter Windows-1250 (paraWielkichLiter), z tym, czy tuż przed nim stoi inny znak wielobajtowy; wejscie to
-// pozycja w tekście przed przekodowaniem (tekst od niej dalej jest jeszcze nietknięty), wynik pozycja zapisu w tekście
-// przekodowanym.
+// Co przekodowanie mija po drodze: bajt spoza znaku UTF-8 (zostaje bajtem Windows-1250) i poprawny znak wielobajtowy,
+// którego strona nie ma (znakStrony); wejscie to pozycja w tekście przed przekodowaniem (tekst od niej dalej jest
+// jeszcze nietknięty), wynik pozycja zapisu w tekście przekodowanym.
 class ObserwatorPrzekodowania {
 public:
     virtual void obcyBajt(std::size_t wejscie, std::size_t wynik) = 0;
-    virtual void paraWielkichLiter(std::size_t wejscie, std::size_t wynik, bool poZnakuUtf8) = 0;
+    virtual void znakSpozaStrony(std::size_t wejscie, std::size_t wynik) = 0;
 
 protected:
     ~ObserwatorPrzekodowania() = default;
@@ -41,6 +40,8 @@ void przekodujUtf8WMiejscu(std::string& tekst, OdstepyZaBajty odstepy, Obserwato
 
 // Zapis znaku Unicode w Windows-1250 według tej samej tablicy; pusty: znak niewidoczny.
 std::string_view zapisZnakuCp1250(char32_t znak);
+// Czy strona Windows-1250 ma ten znak (swoim bajtem, nie zamiennikiem).
+bool znakStrony(char32_t znak);
 // Długość poprawnego znaku UTF-8 wielobajtowego od dane[0] (2..4) i jego numer; 0, gdy go tam nie ma.
 std::size_t znakUtf8(const char* dane, std::size_t n, char32_t& znak);
 // Czy cały tekst jest poprawnym UTF-8 z co najmniej jednym znakiem wielobajtowym (sam ASCII: nie).

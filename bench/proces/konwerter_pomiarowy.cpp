@@ -176,7 +176,7 @@ bool oknoOKlopocie(const platforma::ZapisKomunikatu& k) {
                               tekst.starts_with("Ilość wczytanych poprawnie dokumentów:");
     if (!podsumowanie) return true;
     for (std::string_view slowo : {"pominię", "Pominię", "bez rozpoznanego", "Dalsze dokumenty", "złączone", "UTF-8",
-                                   "nie do odczytania", "niekompletn", "urywa"})
+                                   "nie do odczytania", "niekompletn", "urywa", "bez znaku końca wiersza"})
         if (tekst.find(slowo) != std::string_view::npos) return true;
     return false;
 }
@@ -265,7 +265,9 @@ int ciecia(const pomiary::OpisRejestru& rejestr, int argc, char** argv) {
         std::fputs("cały plik nie wczytany\n", stderr);
         return 1;
     }
-    std::size_t odrzucone = 0, poczatki = 0, krotsze = 0, zOknem = 0, ciche = 0;
+    // Cały plik z oknem o kłopocie (wiersz podsumowania, okno): pierwsze takie okno.
+    if (klopotCalego) std::printf("caly_z_oknem %s\n", pierwszeOkno.c_str());
+    std::size_t odrzucone = 0, poczatki = 0, krotsze = 0, zOknem = 0, ciche = 0, wLinii = 0;
     for (std::size_t dlugosc = od; dlugosc < caly.size(); ++dlugosc) {
         std::vector<std::string> wiersze;
         bool klopot = false;
@@ -273,14 +275,27 @@ int ciecia(const pomiary::OpisRejestru& rejestr, int argc, char** argv) {
             ++odrzucone;
             continue;
         }
+        // Cięcie w ostatniej linii: za ostatnim końcem linii zostało coś poza odstępami, zerami i Ctrl-Z.
+        const std::size_t koniecLinii = caly.find_last_of("\r\n", dlugosc == 0 ? 0 : dlugosc - 1);
+        const std::size_t resztaOd = koniecLinii == std::string::npos || dlugosc == 0 ? 0 : koniecLinii + 1;
+        const bool wOstatniejLinii =
+            dlugosc > resztaOd &&
+            caly.substr(resztaOd, dlugosc - resztaOd).find_first_not_of(std::string_view(" \t\0\x1A", 4)) !=
+                std::string::npos;
         std::size_t rozny = 0;
         while (rozny < wiersze.size() && rozny < wzorzec.size() && wiersze[rozny] == wzorzec[rozny]) ++rozny;
         if (rozny == wiersze.size()) {
             ++poczatki;
-            if (wiersze.size() < wzorzec.size() && !klopot) ++krotsze;
+            if (wiersze.size() < wzorzec.size() && !klopot) {
+                ++krotsze;
+                wLinii += wOstatniejLinii;
+                if (szczegoly && wOstatniejLinii)
+                    std::printf("krotsze_w_linii %zu dokumentow %zu/%zu\n", dlugosc, wiersze.size(), wzorzec.size());
+            }
             continue;
         }
         ++(klopot ? zOknem : ciche);
+        if (!klopot) wLinii += wOstatniejLinii;
         if (szczegoly)
             std::printf("%s %zu dokument %zu/%zu: %s%s%s\n", klopot ? "z_oknem" : "ciche", dlugosc, rozny + 1,
                         wiersze.size(),
@@ -290,9 +305,11 @@ int ciecia(const pomiary::OpisRejestru& rejestr, int argc, char** argv) {
     }
     std::filesystem::remove_all(folder);
     // Bez słowa razem: dokumenty zmienione bez okna i wczytania krótsze od całego pliku bez okna.
+    // W tym bez słowa z cięciem w ostatniej linii (nie na końcu linii).
     std::printf("ciecia %zu odrzucone %zu jak_caly %zu krotsze %zu zmienione_z_oknem %zu zmienione_ciche %zu "
-                "bez_slowa_razem %zu\n",
-                caly.size() - std::min(od, caly.size()), odrzucone, poczatki - krotsze, krotsze, zOknem, ciche, ciche + krotsze);
+                "bez_slowa_razem %zu bez_slowa_w_linii %zu\n",
+                caly.size() - std::min(od, caly.size()), odrzucone, poczatki - krotsze, krotsze, zOknem, ciche,
+                ciche + krotsze, wLinii);
     return 0;
 }
 

@@ -31,7 +31,8 @@ const OpisRaportuCsv& opisBolt() {
         },
         .kolumnaDaty = CzytnikBoltCsv::DATA,
         .zasady = {.pusteKomorkiNaglowka = true, .brakujacePolaPuste = true},
-        .kwotyWiersza = {{CzytnikBoltCsv::NETTO, CzytnikBoltCsv::VAT, CzytnikBoltCsv::BRUTTO}},
+        .kolumnyKonca = {.numer = CzytnikBoltCsv::NUMER,
+                         .kwoty = {CzytnikBoltCsv::NETTO, CzytnikBoltCsv::VAT, CzytnikBoltCsv::BRUTTO}},
     };
     return opis;
 }

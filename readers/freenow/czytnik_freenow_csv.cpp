@@ -37,7 +37,8 @@ const OpisRaportuCsv& opisFreeNow() {
         },
         .kolumnaDaty = CzytnikFreeNowCsv::DATA,
         .zasady = {.pusteKomorkiNaglowka = true, .brakujacePolaPuste = true},
-        .kwotyWiersza = {{CzytnikFreeNowCsv::NETTO, CzytnikFreeNowCsv::VAT, CzytnikFreeNowCsv::BRUTTO}},
+        .kolumnyKonca = {.numer = CzytnikFreeNowCsv::NUMER,
+                         .kwoty = {CzytnikFreeNowCsv::NETTO, CzytnikFreeNowCsv::VAT, CzytnikFreeNowCsv::BRUTTO}},
     };
     return opis;
 }

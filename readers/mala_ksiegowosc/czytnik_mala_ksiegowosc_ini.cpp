@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <cstdint>
+#include <optional>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "platform/kursor_czekania.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
+#include "readers/wspolne/linia_bez_konca.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
@@ -154,7 +156,8 @@ void rozdzielUlice(std::string_view wartosc, Dokument& d) {
 }
 
 // Jedno przejście w miejscu bez ostatniego znaku (LF dodany po ostatniej linii): znikają cudzysłowy, ';',
-// apostrof i „ ”; '&' staje się odstępem. Odcinki bez tych znaków i bez CR przepisywane naraz.
+// apostrof i „ ”; '&' staje się odstępem; samo CR kończy linię jak LF (CR przed LF znika). Odcinki bez tych znaków
+// i bez CR przepisywane naraz.
 void oczyscTekst(std::string& tekst) {
     if (tekst.empty()) return;
     char* const dane = tekst.data();
@@ -176,8 +179,8 @@ void oczyscTekst(std::string& tekst) {
             case 0x94: break;
             case '&': dane[pisz++] = ' '; break;
             case '\r':
-                // CR przed LF znika, LF zostaje: linie się nie sklejają.
-                if (dane[i + 1] != '\n') dane[pisz++] = znak;
+                // CR przed LF znika, LF zostaje: linie się nie sklejają; samo CR to koniec linii.
+                if (dane[i + 1] != '\n') dane[pisz++] = '\n';
                 break;
             default: dane[pisz++] = znak;
         }
@@ -224,301 +227,45 @@ bool faktura(std::string_view sekcja) {
     return (zestawFlag().flagiBezWielkosciLiter(sekcja, WARTOSC_FLAGI) & FLAGA_FAKTURY) != 0;
 }
 
-// Klucze linii tekstu po kolei (tekst przed '=', bez odstępów i tabulatorów na początku linii) z wartością
-// i pozycją końca linii; linie bez '=' pominięte.
-template <class Obsluga>
-void dlaKluczyLinii(std::string_view tekst, Obsluga obsluz) {
-    for (std::size_t poczatek = 0; poczatek < tekst.size();) {
-        const std::size_t lf = tekst.find('\n', poczatek);
-        const std::size_t koniec = lf == std::string_view::npos ? tekst.size() : lf;
-        const std::string_view linia = tekst.substr(poczatek, koniec - poczatek);
-        const std::size_t rowna = linia.find('=');
-        if (rowna != std::string_view::npos) {
-            std::string_view klucz = linia.substr(0, rowna);
-            klucz.remove_prefix(std::min(klucz.find_first_not_of(" \t"), klucz.size()));
-            obsluz(klucz, linia.substr(rowna + 1), koniec);
+// Sumy faktury, które eksport pisze w każdej fakturze, i zapłata, którą pisze za nimi: faktura bez którejś sumy
+// i bez zapłaty urwała się przed sumami (czytnik bierze je, gdy stawki się znoszą albo ich brak).
+constexpr Klucz KLUCZE_KONCA[] = {K_NETTO, K_VAT, K_BRUTTO, K_ZAPLACONO};
+
+// Czy faktura ma swój koniec: wszystkie sumy albo zapłatę za nimi (linie z tymi kluczami przed '=', bez odstępów na
+// początku linii).
+bool zKoncemFaktury(std::string_view sekcja) {
+    bool klucze[std::size(KLUCZE_KONCA)] = {};
+    for (std::size_t poczatek = 0; poczatek < sekcja.size();) {
+        const std::size_t lf = sekcja.find('\n', poczatek);
+        const std::size_t koniec = lf == std::string_view::npos ? sekcja.size() : lf;
+        std::string_view linia = sekcja.substr(poczatek, koniec - poczatek);
+        linia.remove_prefix(std::min(linia.find_first_not_of(" \t"), linia.size()));
+        for (std::size_t k = 0; k < std::size(KLUCZE_KONCA); ++k) {
+            const std::string_view klucz = kluczeWartosci[KLUCZE_KONCA[k]];
+            if (linia.starts_with(klucz) && linia.substr(klucz.size()).starts_with('=')) klucze[k] = true;
         }
         poczatek = koniec + 1;
     }
+    return (klucze[0] && klucze[1] && klucze[2]) || klucze[3];
 }
 
-// Klucze linii tekstu, posortowane, bez powtórzeń.
-std::vector<std::string_view> kluczeLinii(std::string_view tekst) {
-    std::vector<std::string_view> klucze;
-    dlaKluczyLinii(tekst, [&](std::string_view klucz, std::string_view, std::size_t) { klucze.push_back(klucz); });
-    std::sort(klucze.begin(), klucze.end());
-    klucze.erase(std::unique(klucze.begin(), klucze.end()), klucze.end());
-    return klucze;
+// Klucz linii, której wartość to "tak" albo "nie": flaga faktury, oznaczenia, korekta, paragon (bez względu na
+// wielkość liter, jak przy wczytaniu).
+bool kluczFlagi(std::string_view klucz) {
+    const auto rowny = [klucz](std::string_view flaga) { return rowneBezWielkosciLiter(klucz, flaga); };
+    return std::any_of(kluczeFlag.begin(), kluczeFlag.end(), rowny) || rowny(kluczeWartosci[K_KOREKTA]) ||
+           rowny(kluczeWartosci[K_PARAGON]);
 }
 
-// Koniec sekcji, który zabiera urwanie: sumy, klucze za nimi i kwoty stawek. Rodzaj sekcji z jej własnych kluczy:
-// faktura sprzedaży (symbol dokumentu "FA"), zakupu ("PZ"), inna sekcja; faktura bez symbolu (urwanie mogło go
-// zabrać) ma rodzaj nieznany.
-constexpr std::string_view KLUCZE_SUM[] = {"NETTO", "VAT", "BRUTTO"};
-constexpr Klucz KLUCZE_WARTOSCI_SUM[] = {K_NETTO, K_VAT, K_BRUTTO};
-constexpr std::size_t LICZBA_SUM = std::size(KLUCZE_SUM);
-enum class RodzajKonca { sprzedaz, zakup, inny, nieznany };
-
-struct KoniecSekcji {
-    RodzajKonca rodzaj = RodzajKonca::inny;  // według symbolu, jakby sekcja była fakturą; bez symbolu: nieznany
-    std::array<bool, LICZBA_SUM> sumy{};
-    std::size_t zaSumami = std::string_view::npos;  // początek linii za ostatnią sumą; npos: bez sum
-
-    bool wszystkieSumy() const { return sumy[0] && sumy[1] && sumy[2]; }
-};
-
-// wartoscUrwana: ostatnia linia sekcji nie ma końca (plik urywa się w niej), jej wartość nie mówi o rodzaju.
-KoniecSekcji opiszKoniec(std::string_view sekcja, bool wartoscUrwana) {
-    KoniecSekcji opis;
-    std::string_view symbol;
-    bool jestSymbol = false;
-    dlaKluczyLinii(sekcja, [&](std::string_view klucz, std::string_view wartosc, std::size_t koniec) {
-        if (klucz == kluczeWartosci[K_SYMBOL] && !jestSymbol && (koniec < sekcja.size() || !wartoscUrwana)) {
-            symbol = wartosc;
-            jestSymbol = true;
-        }
-        for (std::size_t k = 0; k < LICZBA_SUM; ++k) {
-            if (klucz != KLUCZE_SUM[k]) continue;
-            opis.sumy[k] = true;
-            opis.zaSumami = std::min(koniec + 1, sekcja.size());
-        }
-    });
-    if (!jestSymbol)
-        opis.rodzaj = RodzajKonca::nieznany;
-    else
-        opis.rodzaj = symbol == "FA" ? RodzajKonca::sprzedaz : symbol == "PZ" ? RodzajKonca::zakup : RodzajKonca::inny;
-    return opis;
+// Klucz kwoty, którą czytnik czyta: suma, zapłata, netto albo VAT jednej ze stawek.
+bool kluczKwoty(std::string_view klucz) {
+    const auto jest = [klucz](Klucz k) { return k != K_BRAK && kluczeWartosci[k] == klucz; };
+    if (jest(K_NETTO) || jest(K_VAT) || jest(K_BRUTTO) || jest(K_ZAPLACONO)) return true;
+    return std::any_of(std::begin(kwotyStawek), std::end(kwotyStawek),
+                       [&](const KwotyStawki& s) { return jest(s.kluczNetto) || jest(s.kluczVat); });
 }
 
-// Klucze za sumami sekcji (posortowane); bez sum: żadne.
-std::vector<std::string_view> kluczeZaSumami(std::string_view sekcja, const KoniecSekcji& opis) {
-    return opis.zaSumami == std::string_view::npos ? std::vector<std::string_view>()
-                                                   : kluczeLinii(sekcja.substr(opis.zaSumami));
-}
-
-// Klucz kwoty stawki, którą czytnik czyta (netto albo VAT jednej ze stawek).
-bool kluczStawki(std::string_view klucz) {
-    return std::any_of(std::begin(kwotyStawek), std::end(kwotyStawek), [&](const KwotyStawki& s) {
-        return klucz == kluczeWartosci[s.kluczNetto] || (s.kluczVat != K_BRAK && klucz == kluczeWartosci[s.kluczVat]);
-    });
-}
-
-// Każda stawka sekcji (klucz zaczynający się od NETTO, VAT albo BRUTTO poza sumami) jest stawką, którą czytnik
-// czyta: tylko wtedy stawki mają dać sumy.
-bool stawkiZnane(const std::vector<std::string_view>& klucze) {
-    for (std::string_view klucz : klucze) {
-        if (!klucz.starts_with("NETTO") && !klucz.starts_with("VAT") && !klucz.starts_with("BRUTTO")) continue;
-        if (std::find(std::begin(KLUCZE_SUM), std::end(KLUCZE_SUM), klucz) != std::end(KLUCZE_SUM)) continue;
-        if (!kluczStawki(klucz)) return false;
-    }
-    return true;
-}
-
-// Stawki faktury dają jej sumy (NETTO, VAT, BRUTTO) z dokładnością zaokrągleń stawek. Zgodne są też: stawki, które
-// się znoszą albo których brak (czytnik bierze wtedy sumy), i kwoty nie do odczytania (nazwie je okno).
-bool stawkiDajaSumy(std::string_view sekcja) {
-    std::string_view w[LICZBA_KLUCZY];
-    zestawWartosci().wartosci(sekcja, w);
-    double sumy[LICZBA_SUM] = {};
-    std::size_t stawek = 0;
-    for (const KwotyStawki& k : kwotyStawek) {
-        double netto = 0.0, vat = 0.0;
-        if (!odczytajKwote(w[k.kluczNetto], netto)) return true;
-        const bool jestVat = k.kluczVat != K_BRAK;
-        if (jestVat && !odczytajKwote(w[k.kluczVat], vat)) return true;
-        stawek += !w[k.kluczNetto].empty() || (jestVat && !w[k.kluczVat].empty());
-        sumy[0] += netto;
-        sumy[1] += vat;
-        sumy[2] += netto + vat;
-    }
-    if (kwotaWGroszach(sumy[0]) == 0 || kwotaWGroszach(sumy[2]) == 0) return true;
-    const double roznica = roznicaZaokraglenWierszy(stawek);
-    for (std::size_t k = 0; k < LICZBA_SUM; ++k) {
-        double suma;
-        if (odczytajKwote(w[KLUCZE_WARTOSCI_SUM[k]], suma) && std::abs(suma - sumy[k]) > roznica) return false;
-    }
-    return true;
-}
-
-// Plik kończy się bez końca linii w kwocie faktury (suma, zapłata, kwota stawki), której cała linia taka nie jest: kwota nie do odczytania ("-")
-// albo z separatorem dziesiętnym na końcu ("496," z "496,53"), a w sumie także sumy, w których brutto nie jest
-// netto + VAT ("BRUTTO=278,4" przy 251,20 i 27,23). Pusta kwota to 0, jak w całym pliku.
-bool ostatniaKwotaUrwana(std::string_view sekcja, bool bezKoncaLinii) {
-    if (!bezKoncaLinii) return false;
-    const std::string_view linia = ostatniaLinia(sekcja);
-    const std::size_t rowna = linia.find('=');
-    if (rowna == std::string_view::npos) return false;
-    std::string_view klucz = linia.substr(0, rowna);
-    klucz.remove_prefix(std::min(klucz.find_first_not_of(" \t"), klucz.size()));
-    const auto jestKluczem = [&](Klucz k) { return kluczeWartosci[k] == klucz; };
-    const bool suma = std::any_of(std::begin(KLUCZE_WARTOSCI_SUM), std::end(KLUCZE_WARTOSCI_SUM), jestKluczem);
-    if (!suma && !jestKluczem(K_ZAPLACONO) && !kluczStawki(klucz)) return false;
-    const std::string_view wartosc = linia.substr(rowna + 1);
-    double odczytana = 0.0;
-    if (!odczytajKwote(wartosc, odczytana) || wartosc.ends_with(',') || wartosc.ends_with('.')) return true;
-    if (!suma) return false;
-    std::string_view w[LICZBA_KLUCZY];
-    zestawWartosci().wartosci(sekcja, w);
-    double sumy[LICZBA_SUM] = {};
-    for (std::size_t k = 0; k < LICZBA_SUM; ++k)
-        if (w[KLUCZE_WARTOSCI_SUM[k]].empty() || !odczytajKwote(w[KLUCZE_WARTOSCI_SUM[k]], sumy[k])) return false;
-    return kwotaWGroszach(sumy[0] + sumy[1]) != kwotaWGroszach(sumy[2]);
-}
-
-// Rodzaj sekcji według klucza "FAKTURA" (klucz i wartość bez względu na wielkość liter, jak przy wczytaniu):
-// faktura ("tak"), sekcja, która mówi, że fakturą nie jest (inna wartość), i sekcja bez tego klucza.
-enum class RodzajSekcji { faktura, nieFaktura, bezKluczaFaktury };
-
-const ZestawKluczy& zestawKluczaFaktury() {
-    static const ZestawKluczy zestaw(std::span<const std::string_view>(kluczeFlag).first(1));
-    return zestaw;
-}
-
-RodzajSekcji rodzajSekcji(std::string_view sekcja) {
-    if (faktura(sekcja)) return RodzajSekcji::faktura;
-    return zestawKluczaFaktury().flagiBezWielkosciLiter(sekcja, "") != 0 ? RodzajSekcji::nieFaktura
-                                                                         : RodzajSekcji::bezKluczaFaktury;
-}
-
-// Plik kończy się bez końca linii w linii jednej z flag, której wartość to początek "tak" ("FAKTURA=ta",
-// "MPP=T", "GTU-05=") albo, gdy zgubione linie za nią się liczą, początek "nie" ("GTU-05=ni"): cała linia flagi
-// ma "tak" albo "nie", więc wartość urwała się przed końcem, a flaga mogła być ustawiona. Klucz jak przy
-// wczytaniu: przed '=', bez względu na wielkość liter.
-bool flagaUrwana(std::string_view sekcja, bool bezKoncaLinii, std::span<const std::string_view> klucze,
-                 bool poczatekNie) {
-    if (!bezKoncaLinii) return false;
-    const std::string_view linia = ostatniaLinia(sekcja);
-    const std::size_t rowna = linia.find('=');
-    if (rowna == std::string_view::npos) return false;
-    const std::string_view wartosc = linia.substr(rowna + 1);
-    const auto poczatekWartosci = [&wartosc](std::string_view cala) {
-        return wartosc.size() < cala.size() && rowneBezWielkosciLiter(wartosc, cala.substr(0, wartosc.size()));
-    };
-    if (!poczatekWartosci(WARTOSC_FLAGI) && !(poczatekNie && poczatekWartosci("nie"))) return false;
-    return std::any_of(klucze.begin(), klucze.end(), [&](std::string_view klucz) {
-        return rowna >= klucz.size() && rowneBezWielkosciLiter(linia.substr(rowna - klucz.size(), klucz.size()), klucz);
-    });
-}
-
-// Każda sekcja przed ostatnią (co najmniej jedna) ma klucz "FAKTURA".
-bool kazdaInnaSekcjaMaKluczFaktury(std::string_view tekst, std::size_t ostatnia) {
-    const std::string_view widok(tekst);
-    std::size_t innych = 0;
-    for (std::size_t p = nastepnaSekcja(tekst, 0); p != ostatnia; ++innych) {
-        const std::size_t nastepny = nastepnaSekcja(tekst, p + 1);
-        if (rodzajSekcji(widok.substr(p, nastepny - p)) == RodzajSekcji::bezKluczaFaktury) return false;
-        p = nastepny;
-    }
-    return innych > 0;
-}
-
-// Sekcja przed ostatnią należy do grupy, z którą ją porównać: tego samego rodzaju (sekcja, która nie jest fakturą,
-// jest inna), a przy rodzaju nieznanym każda.
-bool wGrupie(std::string_view sekcja, const KoniecSekcji& opis, RodzajKonca rodzaj) {
-    if (rodzaj == RodzajKonca::nieznany) return true;
-    if (!faktura(sekcja)) return rodzaj == RodzajKonca::inny;
-    return opis.rodzaj == rodzaj;
-}
-
-// Co mają wszystkie sekcje grupy przed ostatnią: ich liczba, sumy, które ma każda, i klucze, które w każdej stoją
-// za sumami (żadne, gdy któraś nie ma sum).
-struct Grupa {
-    std::size_t liczba = 0;
-    std::array<bool, LICZBA_SUM> kazdaMaSume{true, true, true};
-    std::vector<std::string_view> kluczeZaSumami;
-};
-
-Grupa zbierzGrupe(std::string_view tekst, std::size_t ostatnia, RodzajKonca rodzaj) {
-    const std::string_view widok(tekst);
-    Grupa grupa;
-    std::vector<std::string_view> klucze, wspolne;
-    for (std::size_t p = nastepnaSekcja(tekst, 0); p != ostatnia;) {
-        const std::size_t nastepny = nastepnaSekcja(tekst, p + 1);
-        const std::string_view sekcja = widok.substr(p, nastepny - p);
-        p = nastepny;
-        const KoniecSekcji opis = opiszKoniec(sekcja, false);
-        if (!wGrupie(sekcja, opis, rodzaj)) continue;
-        for (std::size_t k = 0; k < LICZBA_SUM; ++k) grupa.kazdaMaSume[k] = grupa.kazdaMaSume[k] && opis.sumy[k];
-        if (grupa.liczba++ == 0) {
-            grupa.kluczeZaSumami = kluczeZaSumami(sekcja, opis);
-        } else if (!grupa.kluczeZaSumami.empty()) {
-            klucze = kluczeZaSumami(sekcja, opis);
-            wspolne.clear();
-            std::set_intersection(grupa.kluczeZaSumami.begin(), grupa.kluczeZaSumami.end(), klucze.begin(),
-                                  klucze.end(), std::back_inserter(wspolne));
-            grupa.kluczeZaSumami.swap(wspolne);
-        }
-    }
-    return grupa;
-}
-
-// Ostatnia sekcja (faktura albo sekcja bez klucza "FAKTURA") straciła koniec, który zabiera urwanie:
-// - sumy (NETTO, VAT, BRUTTO), których nie ma, a ma je każda inna sekcja jej rodzaju (faktura pierwsza swojego
-//   rodzaju albo bez symbolu: każda inna sekcja pliku), razem z kluczami, które w nich stoją za sumami;
-// - faktura w pliku bez końca ostatniej linii, której stawki (wszystkie znane czytnikowi) nie dają sum: ostatnia
-//   kwota urwana o cyfry.
-// Klucze, których sekcja może nie mieć (flagi, oznaczenia, zapłata), nie decydują, także gdy w innych sekcjach
-// stoją za sumami: sekcja ze wszystkimi sumami urwana za nimi na końcu linii nie różni się od pełnej sekcji bez
-// tych kluczy i wczytuje się.
-bool koniecSekcjiUrwany(std::string_view tekst, std::size_t ostatnia, bool bezKoncaLinii, bool jestFaktura) {
-    const std::string_view sekcja = std::string_view(tekst).substr(ostatnia);
-    KoniecSekcji opis = opiszKoniec(sekcja, bezKoncaLinii);
-    // Sekcja bez klucza "FAKTURA" bez symbolu nie mówi, że jest fakturą.
-    if (!jestFaktura && opis.rodzaj == RodzajKonca::nieznany) opis.rodzaj = RodzajKonca::inny;
-    const std::vector<std::string_view> klucze = kluczeLinii(sekcja);
-    if (jestFaktura && bezKoncaLinii && stawkiZnane(klucze) && !stawkiDajaSumy(sekcja)) return true;
-    // Ze wszystkimi sumami nie ma czego porównywać z innymi sekcjami.
-    if (opis.wszystkieSumy()) return false;
-    const Grupa grupa = zbierzGrupe(tekst, ostatnia, opis.rodzaj);
-    // Sumy faktury pierwszej swojego rodzaju porównane z wszystkimi innymi sekcjami.
-    const bool pierwszaRodzaju = jestFaktura && grupa.liczba == 0 && opis.rodzaj != RodzajKonca::nieznany;
-    const Grupa grupaSum = pierwszaRodzaju ? zbierzGrupe(tekst, ostatnia, RodzajKonca::nieznany) : Grupa();
-    const Grupa& zSumami = pierwszaRodzaju ? grupaSum : grupa;
-    // Urwanie przed sumami zabiera też klucze, które w innych sekcjach stoją za nimi: sekcja z którymś z nich nie
-    // ma sum od początku (np. korekta ze stawkami i zapłatą).
-    const bool bezKluczyZaSumami =
-        std::none_of(zSumami.kluczeZaSumami.begin(), zSumami.kluczeZaSumami.end(), [&](std::string_view klucz) {
-            return std::binary_search(klucze.begin(), klucze.end(), klucz);
-        });
-    for (std::size_t k = 0; k < LICZBA_SUM; ++k)
-        if (!opis.sumy[k] && zSumami.liczba > 0 && zSumami.kazdaMaSume[k] && bezKluczyZaSumami) return true;
-    return false;
-}
-
-// Ostatnia sekcja urwana. Reguły po kolei:
-// - plik kończy się linią bez końca i bez '=' (klucz urwany przed wartością);
-// - ostatnia sekcja to sam nagłówek "[Dokument N]" bez żadnego klucza;
-// - ostatnia sekcja to faktura: plik kończy się bez końca linii w jej fladze albo oznaczeniu z początkiem "tak"
-//   albo "nie" albo w kwocie, jakiej nie ma cała linia (wartość urwana), albo reguły koniecSekcjiUrwany;
-// - ostatnia sekcja mówi, że nie jest fakturą: nic z niej się nie wczytuje, więc urwanie niczego nie gubi; chyba
-//   że plik kończy się bez końca linii w jej fladze faktury z początkiem "tak" (wartość urwana);
-// - ostatnia sekcja nie ma klucza "FAKTURA", który ma każda inna sekcja: urwanie mogło zabrać jego linię, jeśli
-//   zabrało koniec sekcji (reguły koniecSekcjiUrwany); gdy klucza nie ma też inna sekcja, jego brak niczego nie
-//   mówi, a z sekcji nic się nie wczytuje.
-// Urwanie na końcu linii za sumami sekcji (bez zapłaty, oznaczeń) albo w kwocie zapłaty zostaje niewykryte: pełna
-// sekcja może nie mieć tych kluczy, a kwota zapłaty nie ma sumy, z którą ją sprawdzić.
-bool ostatniaSekcjaUrwana(std::string_view tekst, bool bezKoncaLinii, bool ostatniaBezRownej) {
-    if (bezKoncaLinii && ostatniaBezRownej) return true;
-    const std::size_t ostatnia = ostatniaSekcja(tekst);
-    if (ostatnia == std::string::npos) return false;
-    const std::string_view sekcja = std::string_view(tekst).substr(ostatnia);
-    if (sekcja.find('=') == std::string_view::npos) return true;
-    switch (rodzajSekcji(sekcja)) {
-        case RodzajSekcji::faktura:
-            return flagaUrwana(sekcja, bezKoncaLinii, kluczeFlag, true) || ostatniaKwotaUrwana(sekcja, bezKoncaLinii) ||
-                   koniecSekcjiUrwany(tekst, ostatnia, bezKoncaLinii, true);
-        case RodzajSekcji::nieFaktura:
-            // Z sekcji nic się nie wczytuje: urwane "nie" niczego nie gubi.
-            return flagaUrwana(sekcja, bezKoncaLinii, std::span<const std::string_view>(kluczeFlag).first(1), false);
-        case RodzajSekcji::bezKluczaFaktury:
-            return kazdaInnaSekcjaMaKluczFaktury(tekst, ostatnia) &&
-                   koniecSekcjiUrwany(tekst, ostatnia, bezKoncaLinii, false);
-    }
-    return false;
-}
-
-// Koniec ostatniej linii tekstu: bez LF ani CR (nie same odstępy; Ctrl-Z, 0x1A, na końcu to znak końca pliku
-// DOS, nie treść) i czy ta linia nie ma '='.
+// Koniec ostatniej linii tekstu: bez LF ani CR (treść poza odstępami) i czy ta linia nie ma '='.
 struct KoniecTekstu {
     bool bezKoncaLinii = false;
     bool ostatniaBezRownej = false;
@@ -527,17 +274,82 @@ struct KoniecTekstu {
 KoniecTekstu opiszKoniecTekstu(std::string_view tekst) {
     const std::size_t podzial = tekst.find_last_of("\r\n");
     const std::string_view ostatnia = tekst.substr(podzial == std::string_view::npos ? 0 : podzial + 1);
-    return {ostatnia.find_first_not_of(std::string_view(" \t\0\x1A", 4)) != std::string_view::npos,
-            ostatnia.find('=') == std::string_view::npos};
+    return {konczySieBezKoncaLinii(tekst), ostatnia.find('=') == std::string_view::npos};
 }
 
-// Nagłówek eksportu. Następny eksport doklejony do pliku ("copy /b") zaczyna się nim na końcu linii: na jej
-// początku albo za linią urwaną w poprzednim eksporcie ("NETTO-23=12[Nagłówek]").
-constexpr std::string_view ZNACZNIK_EKSPORTU = "[Nagłówek]";
+// Koniec części (pliku albo eksportu, za którym doklejono następny), sądzonej jak plik, który kończy się tam, gdzie
+// ona.
+enum class KoniecCzesci { caly, urwany, doSprawdzenia };
 
-// Części tekstu, po jednej na eksport: każdy nagłówek eksportu za sekcją poprzedniej części zaczyna następną.
-// Ostatnia część kończy się z tekstem (koniec z pliku, jeszcze przed odczytem liniami), wcześniejsze na nagłówku
-// następnej.
+// Urwana jest część, której ostatnia sekcja to sam nagłówek "[Dokument N]" bez klucza albo faktura bez którejś
+// z sum (NETTO, VAT, BRUTTO: eksport pisze je w każdej fakturze, więc ich brak sam mówi o urwaniu, bez porównań
+// z innymi sekcjami) i bez zapłaty, którą eksport pisze za nimi (faktura z zapłatą nie urwała się przed sumami),
+// i część kończąca się linią bez końca w kształcie, którego nie ma żadna cała linia: bez '=' (klucz urwany przed
+// wartością), flaga, która jest tylko początkiem "tak" albo "nie", kwota urwana przed groszami albo do znaku
+// (liniaUrwana). Inna linia bez końca może być cała (doSprawdzenia): linia opisuje numer faktury (bez niego nagłówek
+// sekcji), klucz i wartość. Klucze, których sekcja może nie mieć (zapłata, flagi, oznaczenia), i arytmetyka kwot,
+// którą cała sekcja może nie spełnić, nie decydują.
+KoniecCzesci ocenKoniecCzesci(std::string_view tekst, KoniecTekstu koniec, LiniaBezKonca& linia) {
+    if (koniec.bezKoncaLinii && koniec.ostatniaBezRownej) return KoniecCzesci::urwany;
+    const std::size_t ostatnia = ostatniaSekcja(tekst);
+    std::string_view sekcja = ostatnia == std::string::npos ? tekst : tekst.substr(ostatnia);
+    if (ostatnia != std::string::npos) {
+        if (sekcja.find('=') == std::string_view::npos) return KoniecCzesci::urwany;
+        if (faktura(sekcja) && !zKoncemFaktury(sekcja)) return KoniecCzesci::urwany;
+    }
+    if (!koniec.bezKoncaLinii) return KoniecCzesci::caly;
+    const std::string_view wiersz = ostatniaLinia(sekcja);
+    const std::size_t rowna = wiersz.find('=');
+    std::string_view klucz = wiersz.substr(0, rowna);
+    klucz.remove_prefix(std::min(klucz.find_first_not_of(" \t"), klucz.size()));
+    linia.pole = std::string(klucz);
+    linia.wartosc = std::string(wiersz.substr(rowna + 1));
+    linia.rodzaj = kluczFlagi(klucz)    ? LiniaBezKonca::Rodzaj::flaga
+                   : kluczKwoty(klucz) ? LiniaBezKonca::Rodzaj::kwota
+                                       : LiniaBezKonca::Rodzaj::tekst;
+    if (ostatnia != std::string::npos) {
+        std::string_view w[LICZBA_KLUCZY];
+        zestawWartosci().wartosci(sekcja, w);
+        linia.dokument = przyciety(std::string(w[K_NUMER]));
+        if (linia.dokument.empty())
+            linia.dokument = przyciety(std::string(sekcja.substr(0, sekcja.find_first_of("\r\n"))));
+    }
+    return liniaUrwana(linia) ? KoniecCzesci::urwany : KoniecCzesci::doSprawdzenia;
+}
+
+// Nagłówek eksportu: następny eksport doklejony do pliku ("copy /b"). Stoi na końcu linii (za nim odstępy i koniec
+// linii), zwykle na linii własnej (przed nim odstępy, zera, Ctrl-Z i BOM UTF-8); doklejony wprost do linii urwanej
+// w poprzednim eksporcie ("[Dokum[Nagłówek]", "MPP=TA[Nagłówek]", "NETTO-23=12[Nagłówek]") też zaczyna następny.
+// Za '=' albo odstępem jest tekstem wartości ("KONTRAHENT-NAZWA PELNA=[Nagłówek]", "Sklep [Nagłówek]"), nie
+// nagłówkiem. Pozycja, od której zaczyna się część: początek linii albo sam nagłówek doklejony do linii; npos: to nie
+// nagłówek.
+constexpr std::string_view ZNACZNIK_EKSPORTU = "[Nagłówek]";
+// Ten sam znacznik zapisany w UTF-8 (plik przed przekodowaniem).
+constexpr std::string_view ZNACZNIK_EKSPORTU_UTF8 = "[Nag\xC5\x82\xC3\xB3wek]";
+
+std::size_t poczatekLiniiEksportu(std::string_view tekst, std::size_t p, std::size_t dlugosc) {
+    std::size_t za = p + dlugosc;
+    while (za < tekst.size() && (tekst[za] == ' ' || tekst[za] == '\t')) ++za;
+    if (za < tekst.size() && tekst[za] != '\n' && tekst[za] != '\r') return std::string_view::npos;
+    std::size_t przed = p;
+    while (przed > 0) {
+        const char z = tekst[przed - 1];
+        if (z == ' ' || z == '\t' || z == '\0' || z == '\x1A') {
+            --przed;
+        } else if (przed >= 3 && tekst.substr(przed - 3, 3) == "\xEF\xBB\xBF") {
+            przed -= 3;
+        } else {
+            break;
+        }
+    }
+    if (przed == 0 || tekst[przed - 1] == '\n' || tekst[przed - 1] == '\r') return przed;
+    const char wprostPrzed = tekst[p - 1];
+    return wprostPrzed == '=' || wprostPrzed == ' ' || wprostPrzed == '\t' ? std::string_view::npos : p;
+}
+
+// Części tekstu, po jednej na eksport: każdy nagłówek eksportu na linii własnej za sekcją poprzedniej części zaczyna
+// następną. Ostatnia część kończy się z tekstem (koniec z pliku, jeszcze przed odczytem liniami), wcześniejsze na
+// nagłówku następnej.
 struct Czesc {
     std::string_view tekst;
     KoniecTekstu koniec;
@@ -549,26 +361,49 @@ std::vector<Czesc> podzielNaEksporty(std::string_view tekst, KoniecTekstu koniec
     for (std::size_t sekcja = nastepnaSekcja(tekst, 0), p = sekcja; sekcja != std::string_view::npos;) {
         p = tekst.find(ZNACZNIK_EKSPORTU, p);
         if (p == std::string_view::npos) break;
-        const std::size_t za = tekst.find_first_not_of(" \t", p + ZNACZNIK_EKSPORTU.size());
-        if (za == std::string_view::npos || tekst[za] == '\n' || tekst[za] == '\r') {
-            const std::string_view czesc = tekst.substr(poczatek, p - poczatek);
-            czesci.push_back({czesc, opiszKoniecTekstu(czesc)});
-            poczatek = p;
-            sekcja = nastepnaSekcja(tekst, p);
-            p = sekcja;
-        } else {
+        const std::size_t linia = poczatekLiniiEksportu(tekst, p, ZNACZNIK_EKSPORTU.size());
+        if (linia == std::string_view::npos) {
             ++p;
+            continue;
         }
+        const std::string_view czesc = tekst.substr(poczatek, linia - poczatek);
+        czesci.push_back({czesc, opiszKoniecTekstu(czesc)});
+        poczatek = linia;
+        sekcja = nastepnaSekcja(tekst, p);
+        p = sekcja;
     }
     czesci.push_back({tekst.substr(poczatek), koniecPliku});
     return czesci;
 }
 
-// Któraś część urwana: każda sądzona jak plik, który kończy się tam, gdzie ona (ostatniaSekcjaUrwana).
-bool ktorasCzescUrwana(const std::vector<Czesc>& czesci) {
-    return std::any_of(czesci.begin(), czesci.end(), [](const Czesc& c) {
-        return ostatniaSekcjaUrwana(c.tekst, c.koniec.bezKoncaLinii, c.koniec.ostatniaBezRownej);
-    });
+// Początki eksportów w tekście przed przekodowaniem (pierwszy 0): każda linia samego nagłówka eksportu za pierwszą,
+// w Windows-1250 albo w UTF-8; do przekodowania każdej części według jej własnych bajtów.
+std::vector<std::size_t> poczatkiCzesciDoPrzekodowania(std::string_view tekst) {
+    std::vector<std::size_t> poczatki{0};
+    for (const std::string_view znacznik : {ZNACZNIK_EKSPORTU, ZNACZNIK_EKSPORTU_UTF8}) {
+        for (std::size_t p = tekst.find(znacznik); p != std::string_view::npos; p = tekst.find(znacznik, p + 1)) {
+            const std::size_t linia = poczatekLiniiEksportu(tekst, p, znacznik.size());
+            if (linia != std::string_view::npos && linia > 0) poczatki.push_back(linia);
+        }
+    }
+    std::sort(poczatki.begin(), poczatki.end());
+    return poczatki;
+}
+
+// Każda część sądzona jak plik, który kończy się tam, gdzie ona (ocenKoniecCzesci): któraś urwana odrzuca plik;
+// linię bez końca, która może być cała (na końcu pliku), dostaje podsumowanie.
+bool ktorasCzescUrwana(const std::vector<Czesc>& czesci, std::optional<LiniaBezKonca>* doPodsumowania = nullptr) {
+    for (const Czesc& c : czesci) {
+        LiniaBezKonca linia;
+        switch (ocenKoniecCzesci(c.tekst, c.koniec, linia)) {
+            case KoniecCzesci::urwany: return true;
+            case KoniecCzesci::doSprawdzenia:
+                if (doPodsumowania) *doPodsumowania = std::move(linia);
+                break;
+            case KoniecCzesci::caly: break;
+        }
+    }
+    return false;
 }
 
 // Sekcja z "FAKTURA=tak" (widok tekstu, bez kopii) i jej flagi.
@@ -670,8 +505,9 @@ constexpr std::string_view ZNACZNIKI_PLIKU[] = {"[Dokument", "KONTRAHENT-NAZWA P
 // Czytany liniami: każda linia, także ostatnia, kończy się LF. koniecPliku: jak przed dopisaniem LF.
 bool przygotujTekst(std::string& tekst, KoniecTekstu koniecPliku) {
     // Plik zapisany ponownie w UTF-8 (Notatnik) czyta się jak ten sam plik w Windows-1250: klucze
-    // "FORMA ZAPŁATY" i "ZAPŁACONO" znów pasują.
-    przekodujPlikZapisanyWUtf8(tekst);
+    // "FORMA ZAPŁATY" i "ZAPŁACONO" znów pasują; każdy eksport pliku złączonego według własnych bajtów.
+    std::vector<std::size_t> czesci = poczatkiCzesciDoPrzekodowania(tekst);
+    przekodujCzesciZapisaneWUtf8(tekst, czesci);
     if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
     const bool saZnaczniki = std::all_of(std::begin(ZNACZNIKI_PLIKU), std::end(ZNACZNIKI_PLIKU),
                                          [&](std::string_view z) { return tekst.find(z) != std::string::npos; });
@@ -704,6 +540,8 @@ CzytnikMalaKsiegowoscIni::~CzytnikMalaKsiegowoscIni() = default;
 KoniecWczytania CzytnikMalaKsiegowoscIni::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini",
                                PLIK_NIE_WCZYTANY, status, tekst, [this](std::string& t) {
+                                   // Ctrl-Z na końcu (za nim tylko Ctrl-Z i zera) to znak końca pliku, nie treść.
+                                   t.resize(dlugoscBezZnakuKonca(t));
                                    // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.
                                    const KoniecTekstu koniec = opiszKoniecTekstu(t);
                                    bezKoncaLinii = koniec.bezKoncaLinii;
@@ -714,7 +552,8 @@ KoniecWczytania CzytnikMalaKsiegowoscIni::wczytajPlik(Wczytanie& wczytanie) {
 
 KoniecWczytania CzytnikMalaKsiegowoscIni::przetworzPlik(Wczytanie& wczytanie) {
     const std::vector<Czesc> czesci = podzielNaEksporty(tekst, {bezKoncaLinii, ostatniaBezRownej});
-    if (ktorasCzescUrwana(czesci)) {
+    std::optional<LiniaBezKonca> liniaBezKonca;
+    if (ktorasCzescUrwana(czesci, &liniaBezKonca)) {
         // Ostatnia sekcja pliku albo eksportu, za którym doklejono następny, bez części kluczy: bez kwot, kontrahenta
         // albo oznaczeń.
         return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_BLAD_482);
@@ -735,6 +574,7 @@ KoniecWczytania CzytnikMalaKsiegowoscIni::przetworzPlik(Wczytanie& wczytanie) {
         lista.dodaj(rekord);
     }
     zanotujZlaczoneEksporty(czesci.size());
+    if (liniaBezKonca) zanotujLinieBezKonca(*liniaBezKonca);
     return zakonczWczytanie(wczytanie);
 }
 

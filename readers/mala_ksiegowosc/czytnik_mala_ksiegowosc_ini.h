@@ -19,10 +19,11 @@ public:
     // Okno wyboru, odczyt i test budowy pliku.
     KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
     // Sekcje z "FAKTURA=tak" na listę wczytania, proponowana nazwa, podsumowanie. Plik z kilkoma
-    // eksportami ("[Nagłówek]"): sekcje wszystkich, podsumowanie podaje ich liczbę. Plik albo eksport, za którym
-    // doklejono następny, urwany w ostatniej sekcji (bez sum, które mają inne sekcje jej rodzaju, albo bez końca
-    // linii w kwocie lub fladze, jakich nie ma cała linia): odrzucony (odrzucPlikNiekompletny), nic nie zostaje
-    // na liście.
+    // eksportami ("[Nagłówek]" na linii własnej): sekcje wszystkich, podsumowanie podaje ich liczbę. Plik albo eksport,
+    // za którym doklejono następny, urwany w ostatniej sekcji (faktura bez którejś sumy, sam nagłówek sekcji albo
+    // koniec bez końca linii w kwocie, fladze albo kluczu, jakich nie ma cała linia): odrzucony
+    // (odrzucPlikNiekompletny), nic nie zostaje na liście. Ostatnia linia bez końca, która może być cała: wiersz
+    // podsumowania z numerem faktury, kluczem i wartością.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
     // Jedna sekcja; nie czyta niczego z obiektu.
     static Dokument odczytajDokument(std::string_view sekcja);

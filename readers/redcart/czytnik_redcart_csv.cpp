@@ -42,7 +42,6 @@ const OpisRaportuCsv& opisRedCart() {
             {{"Waluta"}, REDCART_BRAK_WALUTY},
             {{"Suma netto"}, REDCART_BRAK_NETTO},
             {{"Suma brutto"}, REDCART_BRAK_BRUTTO},
-            {{"Cena netto produktu"}, ""},  // tylko do zgodności kwot ostatniego wiersza, bez okna braku
         },
         .kolumnaDaty = CzytnikRedCartCsv::DATA,
         .tekstBleduOtwarcia = PLIK_NIE_WCZYTANY,
@@ -52,9 +51,8 @@ const OpisRaportuCsv& opisRedCart() {
                    .oczyszczajKomorkiNaglowka = true,
                    .polaPrzezLinie = true,
                    .brakujacePolaPuste = true},
-        // Raport nie ma kolumny VAT: brutto pozycji to jej netto w stawce, netto to cena razy ilość.
-        .kwotyWiersza = {{CzytnikRedCartCsv::NETTO, BRAK_KOLUMNY_CSV, CzytnikRedCartCsv::BRUTTO,
-                          CzytnikRedCartCsv::CENA_NETTO}},
+        .kolumnyKonca = {.numer = CzytnikRedCartCsv::NUMER,
+                         .kwoty = {CzytnikRedCartCsv::NETTO, CzytnikRedCartCsv::BRUTTO}},
     };
     return opis;
 }

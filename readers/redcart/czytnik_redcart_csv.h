@@ -17,8 +17,7 @@ public:
 
     // Kolumny w kolejności indeksów (i komunikatów o brakach).
     enum Kolumna {
-        NUMER, DATA, IMIE, NAZWISKO, MIASTO, ULICA, NUMER_DOMU, KRAJ, PLATNOSC, WALUTA, NETTO, BRUTTO, CENA_NETTO,
-        LICZBA_KOLUMN
+        NUMER, DATA, IMIE, NAZWISKO, MIASTO, ULICA, NUMER_DOMU, KRAJ, PLATNOSC, WALUTA, NETTO, BRUTTO, LICZBA_KOLUMN
     };
     int indeksKolumny(Kolumna kolumna) const { return indeksKolumnyRaportu(kolumna); }
 

@@ -19,6 +19,7 @@
 #include "readers/subiekt/sekcja_epp.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
+#include "readers/wspolne/linia_bez_konca.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
@@ -67,7 +68,7 @@ constexpr std::size_t LICZBA_POL_JPK = std::size(znacznikiPolJpk);
 const char* const typyDokumentuJpk[] = {"", "RO", "WEW", "FP", "MK", "VAT_RR"};
 
 // Czyszczenie tekstu pliku: cudzysłowy (także 0x84 i 0x94) znikają, ';' staje się kropką, apostrof i '&'
-// odstępem, reszta zostaje (CR obsługiwany osobno).
+// odstępem, reszta zostaje (CR w polu w cudzysłowie obsługiwany osobno; poza polem już go nie ma).
 struct ZnakiCzyszczenia {
     std::array<unsigned char, 256> zamiana{};
     std::array<unsigned char, 256> zostaje{};
@@ -103,16 +104,17 @@ bool zamienWPolachWCudzyslowie(std::string& tekst, std::size_t od, std::size_t k
 
 // Zamiana pól w cudzysłowie (jak zamienWPolachWCudzyslowie przy parzystej liczbie cudzysłowów) i czyszczenie
 // jednym przejściem w miejscu odcinka [czytaj, n) zapisywanego od zapis (nie dalej niż czytaj): wynik nigdy
-// nie jest dłuższy od źródła. Odcinki bez bajtów do zmiany (w polu także bez przecinka i LF) przepisywane
-// naraz, reszta bajt po bajcie. Wynik: koniec zapisu.
+// nie jest dłuższy od źródła. Odcinki bez bajtów do zmiany (w polu także bez przecinka, CR i LF) przepisywane
+// naraz, reszta bajt po bajcie. CR poza polem w cudzysłowie jest już końcem linii (konceLiniiEpp). Wynik: koniec
+// zapisu.
 std::size_t oczyscOdcinekEpp(char* const dane, std::size_t czytaj, const std::size_t n, std::size_t zapis) {
     bool wPolu = false;  // za otwierającym cudzysłowem
     while (czytaj < n) {
         const std::size_t zwykle =
             wPolu ? kopiowanie::przepiszDo<'"', '\r', '\x84', '\x94', ';', '\'', '&', ',', '\n'>(
                         dane + zapis, dane + czytaj, n - czytaj)
-                  : kopiowanie::przepiszDo<'"', '\r', '\x84', '\x94', ';', '\'', '&'>(dane + zapis, dane + czytaj,
-                                                                                     n - czytaj);
+                  : kopiowanie::przepiszDo<'"', '\x84', '\x94', ';', '\'', '&'>(dane + zapis, dane + czytaj,
+                                                                                n - czytaj);
         zapis += zwykle;
         czytaj += zwykle;
         if (czytaj == n) break;
@@ -121,11 +123,6 @@ std::size_t oczyscOdcinekEpp(char* const dane, std::size_t czytaj, const std::si
             wPolu = !wPolu;
         } else if (wPolu && (znak == ',' || znak == '\n' || znak == '\r')) {
             dane[zapis++] = ' ';
-        } else if (znak == '\r') {
-            // CR LF staje się odstępem, sam CR zostaje.
-            const bool lf = czytaj < n && dane[czytaj] == '\n';
-            dane[zapis++] = lf ? ' ' : '\r';
-            czytaj += lf;
         } else {
             dane[zapis] = static_cast<char>(ZNAKI_CZYSZCZENIA.zamiana[znak]);
             zapis += ZNAKI_CZYSZCZENIA.zostaje[znak];
@@ -147,15 +144,70 @@ void oczyscTekstEpp(std::string& tekst, std::vector<std::size_t>& poczatki) {
     tekst.resize(zapis);
 }
 
-// Początki eksportów: 0 i każde następne "[INFO]" (początek pliku EDI++) za pierwszym. Pliki złączone w jeden
-// (także pierwszy urwany, np. wiersz "[NAGLO[INFO]") dzielą się tu na eksporty.
+// Znacznik eksportu "[INFO]" (pozycja p) zaczyna eksport na końcu linii (za nim odstępy i koniec linii albo tekstu):
+// na linii własnej (przed nim w niej tylko odstępy, zera, Ctrl-Z i BOM UTF-8 doklejonego pliku zapisanego w UTF-8)
+// albo doklejony wprost do linii urwanej w poprzednim eksporcie ("[NAGLO[INFO]", "...,0,[INFO]"); za odstępem jest
+// tekstem. Pozycja początku eksportu: początek linii albo sam znacznik doklejony do linii; npos: to nie eksport.
+std::size_t poczatekLiniiEksportu(std::string_view tekst, std::size_t p) {
+    std::size_t przed = p;
+    while (przed > 0) {
+        const char z = tekst[przed - 1];
+        if (z == ' ' || z == '\t' || z == '\0' || z == '\x1A') {
+            --przed;
+        } else if (przed >= 3 && tekst.substr(przed - 3, 3) == "\xEF\xBB\xBF") {
+            przed -= 3;
+        } else {
+            break;
+        }
+    }
+    std::size_t za = p + ZNACZNIK_INFO.size();
+    while (za < tekst.size() && (tekst[za] == ' ' || tekst[za] == '\t')) ++za;
+    if (za < tekst.size() && tekst[za] != '\n' && tekst[za] != '\r') return std::string_view::npos;
+    if (przed == 0 || tekst[przed - 1] == '\n' || tekst[przed - 1] == '\r') return przed;
+    return tekst[p - 1] == ' ' || tekst[p - 1] == '\t' ? std::string_view::npos : p;
+}
+
+// Początki eksportów: 0 i każde następne "[INFO]" (początek pliku EDI++), które zaczyna eksport
+// (poczatekLiniiEksportu) poza polem w cudzysłowie (cudzysłowy liczone od początku eksportu). Pliki złączone w jeden
+// dzielą się tu na eksporty; "[INFO]" w wartości albo w wierszu pola przez podział wiersza eksportu nie zaczyna.
 std::vector<std::size_t> znajdzPoczatkiEksportow(std::string_view tekst) {
     std::vector<std::size_t> poczatki{0};
     std::size_t p = szukanie::znajdz(tekst.data(), tekst.size(), 0, ZNACZNIK_INFO);
     if (p == std::string_view::npos) return poczatki;
-    while ((p = szukanie::znajdz(tekst.data(), tekst.size(), p + 1, ZNACZNIK_INFO)) != std::string_view::npos)
-        poczatki.push_back(p);
+    std::size_t cudzyslowy = 0, policzoneDo = 0;
+    while ((p = szukanie::znajdz(tekst.data(), tekst.size(), p + 1, ZNACZNIK_INFO)) != std::string_view::npos) {
+        cudzyslowy += szukanie::policz(tekst.data() + policzoneDo, p - policzoneDo, '"');
+        policzoneDo = p;
+        const std::size_t linia = poczatekLiniiEksportu(tekst, p);
+        if (linia == std::string_view::npos || cudzyslowy % 2 != 0) continue;
+        poczatki.push_back(linia);
+        cudzyslowy = 0;
+    }
     return poczatki;
+}
+
+// Końce linii w miejscu, eksport po eksporcie: CR poza polem w cudzysłowie kończy linię wszędzie (samo CR jako LF,
+// CR LF jako jedno LF); w polu (cudzysłowy parowane od początku eksportu) zostaje tekstem pola. Początki eksportów
+// przesunięte na miejsca po zmianie.
+void konceLiniiEpp(std::string& tekst, std::vector<std::size_t>& poczatki) {
+    if (!szukanie::maZnak<'\r'>(tekst.data(), tekst.size())) return;
+    std::size_t zapis = 0;
+    bool wPolu = false;
+    for (std::size_t i = 0, eksport = 0; i < tekst.size(); ++i) {
+        if (eksport < poczatki.size() && poczatki[eksport] == i) {
+            poczatki[eksport++] = zapis;
+            wPolu = false;
+        }
+        const char z = tekst[i];
+        if (z == '"') wPolu = !wPolu;
+        if (z == '\r' && !wPolu) {
+            if (i + 1 < tekst.size() && tekst[i + 1] == '\n') continue;
+            tekst[zapis++] = '\n';
+            continue;
+        }
+        tekst[zapis++] = z;
+    }
+    tekst.resize(zapis);
 }
 
 std::string_view eksport(std::string_view tekst, const std::vector<std::size_t>& poczatki, std::size_t i) {
@@ -215,15 +267,21 @@ bool zaczynaSieOdJednego(std::string_view tekst, const std::string_view* mnemoni
     return false;
 }
 
-// Pozycje znaczników "[NAGLOWEK]" i "[ZAWARTOSC]", rosnąco, jednym przejściem po '['.
+// Pozycje znaczników "[NAGLOWEK]" i "[ZAWARTOSC]" na liniach własnych, rosnąco, jednym przejściem po '['.
 void znajdzZnaczniki(std::string_view tekst, std::vector<std::size_t>& naglowki, std::vector<std::size_t>& zawartosci) {
     for (std::size_t p = tekst.find('['); p != std::string_view::npos; p = tekst.find('[', p + 1)) {
         const std::string_view od = tekst.substr(p);
-        if (od.starts_with(ZNACZNIK_NAGLOWKA))
+        if (od.starts_with(ZNACZNIK_NAGLOWKA) && SekcjaEpp::naLiniiWlasnej(tekst, p, ZNACZNIK_NAGLOWKA.size()))
             naglowki.push_back(p);
-        else if (od.starts_with(ZNACZNIK_ZAWARTOSCI))
+        else if (od.starts_with(ZNACZNIK_ZAWARTOSCI) && SekcjaEpp::naLiniiWlasnej(tekst, p, ZNACZNIK_ZAWARTOSCI.size()))
             zawartosci.push_back(p);
     }
+}
+
+// Początek sekcji znacznika "[NAGLOWEK]" na pozycji p: za końcem jego linii.
+std::size_t poczatekSekcji(std::string_view tekst, std::size_t p) {
+    const std::size_t lf = tekst.find('\n', p);
+    return lf == std::string_view::npos ? tekst.size() : lf + 1;
 }
 
 // Najmniej pól pełnego wiersza zawartości: pola, które czytnik czyta zawsze. Stawka dokumentu i raportu do brutto
@@ -231,8 +289,6 @@ void znajdzZnaczniki(std::string_view tekst, std::vector<std::size_t>& naglowki,
 // typ dokumentu za nimi (pole 28) czytany jest tylko, gdy jest, i bywa pusty.
 constexpr std::size_t POLA_WIERSZA_STAWKI = 5;
 constexpr std::size_t polaWierszaSekcjiSpecjalnej[LICZBA_SEKCJI_SPECJALNYCH] = {2, 2, 1 + LICZBA_POL_JPK, 6};
-// Kwoty mają cztery miejsca po kropce: brutto wiersza różne od netto i VAT o więcej niż pół grosza to kwota urwana.
-constexpr double ROZNICA_KWOT_WIERSZA = roznicaZaokraglenWierszy(0);
 std::size_t liczbaPol(std::string_view wiersz) { return szukanie::policz(wiersz.data(), wiersz.size(), ',') + 1; }
 
 // Każdy wiersz zawartości (tekst od "[ZAWARTOSC]" do końca sekcji) ma co najmniej najmniej pól. Nie liczą się
@@ -263,51 +319,53 @@ bool wierszeZawartosciPelne(std::string_view wiersze, std::size_t najmniej) {
     return pelne;
 }
 
-// Ostatni wiersz tekstu po czyszczeniu (bez odstępów, NUL i Ctrl-Z na końcu) urywa się przed końcem
-// ostatniej sekcji: niedokończony znacznik albo "[NAGLOWEK]" bez nagłówka, sam nagłówek sekcji (każda
-// sekcja ma za nim "[ZAWARTOSC]") albo wiersz zawartości dokumentu, raportu lub sekcji specjalnej bez końca
-// linii o mniej polach, niż czytnik z niego czyta, kończący się przecinkiem, za którym brak pola czytanego zawsze
-// (wiersz urwał się tuż za separatorem; puste pole typu za znacznikami JPK jest zwykłą treścią), albo wiersz
-// stawki kończący się kwotą brutto, która nie jest sumą netto i VAT wiersza (urwana o cyfry). Poza tym koniec
-// pliku kończy ostatni wiersz: pola i sumy jak w wierszu z końcem linii. Krótki wiersz z końcem linii to błąd
-// budowy jak w środku pliku (przetworzSekcje). znacznik: pozycja ostatniego "[NAGLOWEK]" (znana z podziału na
-// sekcje, bez szukania wstecz przez całą ostatnią sekcję).
-bool ostatniWierszUrwany(std::string_view tekst, std::size_t znacznik) {
+// Koniec eksportu po czyszczeniu (tekst bez odstępów, NUL i Ctrl-Z na końcu).
+enum class KoniecEksportu { zKoncemLinii, urwany, doSprawdzenia };
+
+// Ostatni wiersz eksportu. Urwany przed końcem ostatniej sekcji (z końcem linii albo bez): niedokończony znacznik
+// albo "[NAGLOWEK]" bez nagłówka i sam nagłówek sekcji (każda sekcja ma za nim "[ZAWARTOSC]"). Bez końca linii
+// wiersz zawartości dokumentu, raportu lub sekcji specjalnej osądzany jednym kształtem (liniaUrwana): o mniej polach,
+// niż czytnik z niego czyta (przecinek na końcu to jeszcze jedno pole, puste: puste pole typu za znacznikami JPK
+// jest zwykłą treścią), albo z brutto wiersza stawki urwanym przed groszami albo do samego znaku. Inny może być cały
+// (doSprawdzenia): linia opisuje dokument (klucz: mnemonik i pełny numer z nagłówka; w sekcji specjalnej pole 0
+// wiersza), numer ostatniego pola i jego wartość. Krótki wiersz z końcem linii to błąd budowy jak w środku pliku
+// (przetworzSekcje). znacznik: pozycja ostatniego "[NAGLOWEK]" (znana z podziału na sekcje, bez szukania wstecz
+// przez całą ostatnią sekcję).
+KoniecEksportu ocenKoniecEksportu(std::string_view tekst, std::size_t znacznik, LiniaBezKonca& linia) {
     const std::size_t koniec = tekst.find_last_not_of(ZNAKI_PUSTEGO_KONCA);
-    if (koniec == std::string_view::npos) return false;
+    if (koniec == std::string_view::npos) return KoniecEksportu::zKoncemLinii;
     const std::size_t podzial = tekst.rfind('\n', koniec);
     const std::size_t poczatek = podzial == std::string_view::npos ? 0 : podzial + 1;
     std::string_view wiersz = tekst.substr(poczatek, koniec + 1 - poczatek);
     wiersz.remove_prefix(std::min(wiersz.find_first_not_of(" \t"), wiersz.size()));
-    if (wiersz.starts_with('[')) return wiersz != ZNACZNIK_ZAWARTOSCI;
-    if (znacznik == std::string_view::npos) return false;
-    const std::size_t poczatekSekcji = znacznik + ZNACZNIK_NAGLOWKA.size() + 1;  // jak w przetworzSekcje
-    if (poczatek <= poczatekSekcji) return true;
-    const std::size_t zawartosc = tekst.find(ZNACZNIK_ZAWARTOSCI, poczatekSekcji);
-    if (zawartosc == std::string_view::npos || zawartosc >= poczatek) return false;
-    if (tekst.find_first_of("\r\n", koniec) != std::string_view::npos) return false;
-    const std::string_view naglowek = tekst.substr(poczatekSekcji, tekst.find('\n', poczatekSekcji) - poczatekSekcji);
-    std::size_t najmniej = 0;  // 0: wiersz sekcji, której czytnik nie czyta
-    if (naglowek.size() >= DLUGOSC_NAGLOWKA_DOKUMENTU &&
-        (zaczynaSieOdJednego(naglowek, mnemonikiDokumentow, std::size(mnemonikiDokumentow)) ||
-         zaczynaSieOdJednego(naglowek, mnemonikiRaportow, std::size(mnemonikiRaportow))))
-        najmniej = POLA_WIERSZA_STAWKI;
+    if (wiersz.starts_with('[') && wiersz != ZNACZNIK_ZAWARTOSCI) return KoniecEksportu::urwany;
+    const std::size_t sekcja = znacznik == std::string_view::npos ? 0 : poczatekSekcji(tekst, znacznik);
+    if (znacznik != std::string_view::npos && poczatek <= sekcja) return KoniecEksportu::urwany;
+    if (tekst.find_first_of("\r\n", koniec) != std::string_view::npos) return KoniecEksportu::zKoncemLinii;
+    linia.wartosc = std::string(wiersz);
+    const std::size_t zawartosc =
+        znacznik == std::string_view::npos ? znacznik : SekcjaEpp::znacznikLinii(tekst, ZNACZNIK_ZAWARTOSCI, sekcja);
+    if (zawartosc == std::string_view::npos || zawartosc >= poczatek || wiersz == ZNACZNIK_ZAWARTOSCI)
+        return KoniecEksportu::doSprawdzenia;
+    const std::string_view naglowek = tekst.substr(sekcja, tekst.find('\n', sekcja) - sekcja);
+    const bool dokument = naglowek.size() >= DLUGOSC_NAGLOWKA_DOKUMENTU &&
+                          (zaczynaSieOdJednego(naglowek, mnemonikiDokumentow, std::size(mnemonikiDokumentow)) ||
+                           zaczynaSieOdJednego(naglowek, mnemonikiRaportow, std::size(mnemonikiRaportow)));
+    std::size_t najmniej = dokument ? POLA_WIERSZA_STAWKI : 0;  // 0: wiersz sekcji, której czytnik nie czyta
     for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s)
         if (naglowek == sekcjeSpecjalne[s].nazwa) najmniej = polaWierszaSekcjiSpecjalnej[s];
-    if (najmniej == 0) return false;
-    const std::size_t pola = static_cast<std::size_t>(std::count(wiersz.begin(), wiersz.end(), ',')) + 1;
-    // Za przecinkiem na końcu brak pola numer pola - 1.
-    if (wiersz.back() == ',') return pola - 1 < najmniej;
-    if (pola < najmniej) return true;
-    if (najmniej != POLA_WIERSZA_STAWKI || pola != POLA_WIERSZA_STAWKI) return false;
-    double kwoty[3];
-    for (unsigned k = 0; k < 3; ++k) {
-        const std::string_view pole = SekcjaEpp::widokPolaWiersza(wiersz, 2 + k);
-        // Brutto urwane przed pierwszą cyfrą (sam znak "-") to nie kwota żadnego całego wiersza; nieczytelna
-        // kwota przed przecinkiem jest całym polem (błąd danych, nie urwanie).
-        if (!odczytajKwote(pole, kwoty[k])) return k == 2 && pole.find_first_not_of("+-") == std::string_view::npos;
-    }
-    return std::abs(kwoty[0] + kwoty[1] - kwoty[2]) > ROZNICA_KWOT_WIERSZA;
+    const std::size_t pola = liczbaPol(wiersz);
+    linia.wartosc = std::string(SekcjaEpp::widokPolaWiersza(wiersz, static_cast<unsigned>(pola - 1)));
+    linia.pole = POLE_O_NUMERZE + std::to_string(pola);
+    if (dokument)
+        linia.dokument = std::string(SekcjaEpp::widokPolaWiersza(naglowek, 0)) + " " +
+                         std::string(SekcjaEpp::widokPolaWiersza(naglowek, 6));
+    else if (najmniej != 0)
+        linia.dokument = std::string(SekcjaEpp::widokPolaWiersza(wiersz, 0));
+    // Za przecinkiem na końcu brak pola o numerze pola - 1: liczy się, czy to pole czytnik czyta zawsze.
+    linia.zaMaloPol = (wiersz.back() == ',' ? pola - 1 : pola) < najmniej;
+    if (dokument && pola == POLA_WIERSZA_STAWKI) linia.rodzaj = LiniaBezKonca::Rodzaj::kwota;
+    return liniaUrwana(linia) ? KoniecEksportu::urwany : KoniecEksportu::doSprawdzenia;
 }
 
 // Niepusty tekst między "[INFO]" a "[NAGLOWEK]" jednego eksportu.
@@ -507,17 +565,11 @@ KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
         platforma::pokazBlad(nullptr, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_MALYMI);
         return KoniecWczytania::odrzucono;
     }
-    // Plik zapisany ponownie w UTF-8 (Notatnik) czyta się jak ten sam plik w Windows-1250.
-    przekodujPlikZapisanyWUtf8(tekst);
-    // Każdy eksport pliku oceniany jak osobny plik, który kończy się przed następnym "[INFO]".
+    // Każdy eksport pliku oceniany jak osobny plik, który kończy się przed następnym "[INFO]", w kodowaniu ze swoich
+    // bajtów; samo CR kończy wiersz jak CR LF (także na końcu treści, przed Ctrl-Z albo zerami).
     poczatkiEksportow = znajdzPoczatkiEksportow(tekst);
-    for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
-        // Sam CR na końcu treści (kopia ucięta między CR a LF, także przed Ctrl-Z albo zerami) kończy wiersz jak
-        // CR LF, a nie zostaje w ostatnim polu.
-        const std::string_view tresc = trescEksportu(eksport(tekst, poczatkiEksportow, i));
-        if (!tresc.empty() && tresc.back() == '\r')
-            tekst[static_cast<std::size_t>(tresc.data() - tekst.data()) + tresc.size() - 1] = '\n';
-    }
+    przekodujCzesciZapisaneWUtf8(tekst, poczatkiEksportow);
+    konceLiniiEpp(tekst, poczatkiEksportow);
     const auto urwanyPlik = [this] {
         urwany = true;
         return KoniecWczytania::wczytano;  // okno pliku niekompletnego pokaże przetworzPlik
@@ -600,6 +652,7 @@ KoniecWczytania CzytnikSubiektEpp::przetworzPlik(Wczytanie& wczytanie) {
     }
     oznaczDokumentyZagraniczne(lista);
     zanotujZlaczoneEksporty(poczatkiEksportow.size());
+    if (liniaBezKonca) zanotujLinieBezKonca(*liniaBezKonca);
     zapytajOMnemonik(lista);
     return zakonczWczytanie(wczytanie);
 }
@@ -608,8 +661,12 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumento
     // Sekcje: od znaku za "[NAGLOWEK]" (koniec jego wiersza) do następnego znacznika.
     std::vector<std::size_t> znaczniki, zawartosci;
     znajdzZnaczniki(caly, znaczniki, zawartosci);
-    if (ostatniWierszUrwany(caly, znaczniki.empty() ? std::string::npos : znaczniki.back()))
-        return BudowaPliku::urwana;
+    LiniaBezKonca linia;
+    switch (ocenKoniecEksportu(caly, znaczniki.empty() ? std::string::npos : znaczniki.back(), linia)) {
+        case KoniecEksportu::urwany: return BudowaPliku::urwana;
+        case KoniecEksportu::doSprawdzenia: liniaBezKonca = std::move(linia); break;
+        case KoniecEksportu::zKoncemLinii: break;
+    }
     // Każda sekcja ma swoje "[ZAWARTOSC]", jedno: zawartość przed pierwszym nagłówkiem albo druga w sekcji to
     // zgubiony "[NAGLOWEK]" (dokument doklejony do poprzedniego).
     if (!zawartosci.empty() && (znaczniki.empty() || zawartosci.front() < znaczniki.front()))
@@ -627,7 +684,7 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumento
         for (; nastepnaZawartosc < zawartosci.size() && zawartosci[nastepnaZawartosc] < koniec; ++nastepnaZawartosc)
             ++zawartosciSekcji;
         if (zawartosciSekcji > 1) return BudowaPliku::bledna;
-        const std::size_t poczatek = std::min(znaczniki[i] + ZNACZNIK_NAGLOWKA.size() + 1, koniec);
+        const std::size_t poczatek = std::min(poczatekSekcji(caly, znaczniki[i]), koniec);
         const std::string_view tekstSekcji = caly.substr(poczatek, koniec - poczatek);
         const std::size_t koniecNaglowka = tekstSekcji.find('\n');
         const std::string_view naglowek = tekstSekcji.substr(0, koniecNaglowka);
@@ -672,9 +729,10 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumento
     WartosciSekcji wartosci[LICZBA_SEKCJI_SPECJALNYCH];
     for (std::size_t s = 0; s < LICZBA_SEKCJI_SPECJALNYCH; ++s) {
         if (!jestSpecjalna[s]) continue;
-        const std::size_t zawartosc = specjalne[s].find(ZNACZNIK_ZAWARTOSCI);
-        const std::size_t poczatekWierszy = zawartosc + ZNACZNIK_ZAWARTOSCI.size() + 1;
-        if (zawartosc == std::string_view::npos || poczatekWierszy >= specjalne[s].size()) continue;
+        const std::size_t zawartosc = SekcjaEpp::znacznikLinii(specjalne[s], ZNACZNIK_ZAWARTOSCI);
+        if (zawartosc == std::string_view::npos) continue;
+        const std::size_t poczatekWierszy = poczatekSekcji(specjalne[s], zawartosc);
+        if (poczatekWierszy >= specjalne[s].size()) continue;
         const std::string_view wiersze = specjalne[s].substr(poczatekWierszy);
         wartosci[s].reserve(najwiecejWierszy(wiersze));
         dlaKazdegoWiersza(wiersze, [&](std::string_view wiersz) {

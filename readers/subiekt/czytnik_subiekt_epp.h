@@ -1,11 +1,13 @@
 // Czytnik pliku EDI++ Subiekta w wersji dla biura rachunkowego (wejście "I02", *.epp).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/dokument.h"
+#include "readers/wspolne/linia_bez_konca.h"
 #include "readers/wspolne/wczytanie.h"
 
 class CzytnikSubiektEpp {
@@ -64,6 +66,8 @@ private:
 
     unsigned char status = 0;
     bool plikZSerwisuOnline = false;
+    // Ostatni wiersz pliku bez końca linii, który może być cały: do podsumowania.
+    std::optional<LiniaBezKonca> liniaBezKonca;
     bool urwany = false;  // wczytajPlik widział urwanie
     std::string tekst;
     // Początki eksportów w tekście (pierwszy 0); czyszczenie je przesuwa.

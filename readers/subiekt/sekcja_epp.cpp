@@ -23,7 +23,7 @@ SekcjaEpp::SekcjaEpp(std::string_view tekstSekcji) : tekst(tekstSekcji) {
         return true;
     });
 
-    const std::size_t zawartosc = tekst.find(ZNACZNIK_ZAWARTOSCI);
+    const std::size_t zawartosc = znacznikLinii(tekst, ZNACZNIK_ZAWARTOSCI);
     if (zawartosc == std::string_view::npos) return;
     std::size_t poczatek = zawartosc;
     while (poczatek < tekst.size()) {
@@ -55,4 +55,19 @@ bool SekcjaEpp::zaczynaSieOd(std::string_view poczatek) const { return tekst.sub
 
 std::string_view SekcjaEpp::widokPolaWiersza(std::string_view wiersz, unsigned n) {
     return ::widokPola(wiersz, n, ',');
+}
+
+bool SekcjaEpp::naLiniiWlasnej(std::string_view tekst, std::size_t p, std::size_t dlugosc) {
+    std::size_t przed = p;
+    while (przed > 0 && (tekst[przed - 1] == ' ' || tekst[przed - 1] == '\t')) --przed;
+    if (przed > 0 && tekst[przed - 1] != '\n') return false;
+    std::size_t za = p + dlugosc;
+    while (za < tekst.size() && (tekst[za] == ' ' || tekst[za] == '\t' || tekst[za] == '\r')) ++za;
+    return za >= tekst.size() || tekst[za] == '\n';
+}
+
+std::size_t SekcjaEpp::znacznikLinii(std::string_view tekst, std::string_view znacznik, std::size_t od) {
+    for (std::size_t p = tekst.find(znacznik, od); p != std::string_view::npos; p = tekst.find(znacznik, p + 1))
+        if (naLiniiWlasnej(tekst, p, znacznik.size())) return p;
+    return std::string_view::npos;
 }

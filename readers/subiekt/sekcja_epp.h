@@ -24,6 +24,12 @@ public:
 
     // Pole n wiersza zawartości; reguła jak w pole(). Widok wskazuje na wiersz.
     static std::string_view widokPolaWiersza(std::string_view wiersz, unsigned n);
+    // Pozycja znacznika ("[NAGLOWEK]", "[ZAWARTOSC]") od pozycji od, stojącego na linii własnej: przed nim w linii
+    // tylko odstępy, za nim odstępy i koniec linii albo tekstu. Ten sam tekst w wartości (po czyszczeniu pole
+    // w cudzysłowie nie ma już końców linii: "Sklep [NAGLOWEK]") znacznikiem nie jest. npos: brak.
+    static std::size_t znacznikLinii(std::string_view tekst, std::string_view znacznik, std::size_t od = 0);
+    // Czy znacznik na pozycji p stoi na linii własnej.
+    static bool naLiniiWlasnej(std::string_view tekst, std::size_t p, std::size_t dlugosc);
 
 private:
     // Pozycje pierwszych przecinków sekcji (czytane pola nagłówka leżą przed nimi); dalsze pola, gdy przecinków

@@ -24,6 +24,30 @@ void dlaKazdejKlamry(std::string_view tekst, std::size_t od, Obsluga obsluz) {
 
 namespace {
 
+// Klamry budowy po kolei: przed nimi w ich linii nie ma '=' (klamra w wartości, "khadres =Kwiatowa {boczna",
+// "khnazwa =INFO{ Jan", bloku nie otwiera ani nie zamyka). Tekst po czyszczeniu czytnika: końcem linii jest LF.
+// Stan linii przesuwany od klamry do klamry, bez cofania za poprzednią.
+class KlamryBudowy {
+public:
+    explicit KlamryBudowy(std::string_view tekst) : tekst(tekst) {}
+    bool czyBudowy(std::size_t klamra) {
+        // Wstecz od klamry do początku jej linii albo do poprzedniej klamry (ta sama linia: jej stan dalej ważny);
+        // linie budowy są krótkie ("\tRejestr{", "\t}"), a każdy bajt jest oglądany najwyżej raz.
+        bool rowna = false;
+        std::size_t i = klamra;
+        for (; i > sprawdzoneDo && tekst[i - 1] != '\n'; --i)
+            if (tekst[i - 1] == '=') rowna = true;
+        rownaWLinii = (i > sprawdzoneDo ? false : rownaWLinii) || rowna;
+        sprawdzoneDo = klamra;
+        return !rownaWLinii;
+    }
+
+private:
+    std::string_view tekst;
+    std::size_t sprawdzoneDo = 0;
+    bool rownaWLinii = false;
+};
+
 template <std::size_t N>
 std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
                                                        const std::array<std::string_view, N>& nazwy,
@@ -46,41 +70,27 @@ std::array<std::vector<std::string_view>, N> blokiNazw(std::string_view tekst,
     long long glebokosc = 0;
     // Bloki jeszcze otwarte, bez schodzenia poniżej zera (nadmiarowa "}", jak "}" bloku INFO po usunięciu
     // jego treści, niczego nie zamyka), i ostatnia "}": do rozpoznania tekstu urwanego w bloku. Liczą się
-    // tylko klamry budowy: przed nimi w ich linii nie ma '=' (klamra w wartości, "khadres =Kwiatowa {boczna",
-    // bloku nie otwiera). Stan linii przesuwany od klamry do klamry, bez cofania za poprzednią.
+    // tylko klamry budowy (KlamryBudowy): wartość nigdy nie jest blokiem.
     long long otwarte = 0;
     std::size_t ostatniaZamykajaca = BRAK;
-    std::size_t sprawdzoneDo = 0;
-    bool rownaWLinii = false;
-    const auto klamraBudowy = [&](std::size_t klamra) {
-        const std::string_view odcinek = tekst.substr(sprawdzoneDo, klamra - sprawdzoneDo);
-        const std::size_t koniecLinii = odcinek.rfind('\n');
-        if (koniecLinii != std::string_view::npos)
-            rownaWLinii = odcinek.find('=', koniecLinii) != std::string_view::npos;
-        else if (!rownaWLinii)
-            rownaWLinii = odcinek.find('=') != std::string_view::npos;
-        sprawdzoneDo = klamra;
-        return !rownaWLinii;
-    };
+    KlamryBudowy budowy(tekst);
     const auto czyZnacznik = [&tekst](std::size_t klamra, std::string_view nazwa) {
         return klamra >= nazwa.size() && (nazwa.empty() || tekst[klamra - 1] == nazwa.back()) &&
                tekst.substr(klamra - nazwa.size(), nazwa.size()) == nazwa;
     };
     dlaKazdejKlamry(tekst, 0, [&](std::size_t klamra, bool otwarcie) {
-        const bool budowy = urwany != nullptr && klamraBudowy(klamra);
+        if (!budowy.czyBudowy(klamra)) return;
         if (!otwarcie) {
             for (; otwarty != BRAK && znaczniki[otwarty].glebokosc == glebokosc;
                  otwarty = znaczniki[otwarty].nizszyOtwarty)
                 znaczniki[otwarty].zamkniecie = klamra;
             --glebokosc;
-            if (budowy) {
-                otwarte -= otwarte > 0;
-                ostatniaZamykajaca = klamra;
-            }
+            otwarte -= otwarte > 0;
+            ostatniaZamykajaca = klamra;
             return;
         }
         ++glebokosc;
-        otwarte += budowy;
+        ++otwarte;
         for (std::size_t i = 0; i < N; ++i) {
             if (!czyZnacznik(klamra, nazwy[i])) continue;
             if (znaczniki.empty()) znaczniki.reserve(16);
@@ -138,12 +148,18 @@ std::array<std::vector<std::string_view>, 2> pobierzBloki(std::string_view tekst
 
 std::size_t zamkniecieBloku(std::string_view tekst, std::size_t klamra) {
     long long glebokosc = 0;
-    for (std::size_t i = klamra; i < tekst.size(); ++i) {
-        if (tekst[i] == '{') {
+    KlamryBudowy budowy(tekst);
+    budowy.czyBudowy(klamra);
+    std::size_t wynik = BRAK;
+    szukanie::dlaKazdegoZnaku<'{', '}'>(tekst.data(), klamra, tekst.size(), [&](std::size_t k) {
+        if (k != klamra && !budowy.czyBudowy(k)) return true;
+        if (tekst[k] == '{') {
             ++glebokosc;
-        } else if (tekst[i] == '}' && --glebokosc == 0) {
-            return i;
+        } else if (--glebokosc == 0) {
+            wynik = k;
+            return false;
         }
-    }
-    return BRAK;
+        return true;
+    });
+    return wynik;
 }

@@ -17,6 +17,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/klucze_linii.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
+#include "readers/wspolne/linia_bez_konca.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
@@ -31,24 +32,68 @@ namespace {
 
 using czyszczenie::Regula;
 
+// Samo CR kończy linię jak LF; CR LF (po odczycie zostaje tylko z CR CR LF) to jeden koniec linii.
 constexpr Regula regulyCzyszczenia[] = {
-    {"\""sv, ""sv}, {";"sv, ""sv}, {"\x84"sv, ""sv}, {"\x94"sv, ""sv},
-    {"'"sv, ""sv},  {"\r\n"sv, ""sv}, {"&"sv, " "sv},
+    {"\""sv, ""sv}, {";"sv, ""sv},   {"\x84"sv, ""sv},   {"\x94"sv, ""sv},
+    {"'"sv, ""sv},  {"\r\n"sv, "\n"sv}, {"\r"sv, "\n"sv}, {"&"sv, " "sv},
 };
 
 constexpr std::string_view ZNACZNIK_INFO = "INFO{";
 
-// Początki eksportów za pierwszym (pliki złączone, "copy /b"): "INFO{" na końcu linii, na jej początku albo
-// doklejone do linii urwanej w poprzednim eksporcie ("kod =FV/1/20INFO{"). Pierwszy eksport zaczyna pierwsze
-// "INFO{" w tekście, gdziekolwiek stoi.
+// "INFO{" na pozycji p zaczyna eksport: stoi na końcu linii (za nim odstępy i koniec linii albo tekstu), na linii
+// własnej (przed nim w niej tylko odstępy, zera, Ctrl-Z i BOM UTF-8) albo doklejone wprost do linii urwanej
+// w poprzednim eksporcie ("}INFO{", "kod =FV/1/20INFO{"). Za '=' albo odstępem jest tekstem wartości
+// ("khnazwa =INFO{", "uwagi =Sklep INFO{"), nie blokiem. Pozycja, od której zaczyna się eksport: początek linii
+// albo sam znacznik doklejony do linii; npos: to nie początek eksportu.
+std::size_t poczatekEksportu(std::string_view tekst, std::size_t p) {
+    const std::size_t za = tekst.find_first_not_of(" \t", p + ZNACZNIK_INFO.size());
+    if (za != std::string_view::npos && tekst[za] != '\n' && tekst[za] != '\r') return std::string_view::npos;
+    std::size_t przed = p;
+    while (przed > 0) {
+        const char z = tekst[przed - 1];
+        if (z == ' ' || z == '\t' || z == '\0' || z == '\x1A') {
+            --przed;
+        } else if (przed >= 3 && tekst.substr(przed - 3, 3) == "\xEF\xBB\xBF") {
+            przed -= 3;
+        } else {
+            break;
+        }
+    }
+    if (przed == 0 || tekst[przed - 1] == '\n' || tekst[przed - 1] == '\r') return przed;
+    const char wprostPrzed = tekst[p - 1];
+    return wprostPrzed == '=' || wprostPrzed == ' ' || wprostPrzed == '\t' ? std::string_view::npos : p;
+}
+
+// Pierwsze "INFO{" poza wartością, gdziekolwiek stoi (bez takiego: pierwsze w tekście); npos: brak.
+std::size_t pierwszeInfo(std::string_view tekst) {
+    std::size_t pierwszy = tekst.find(ZNACZNIK_INFO);
+    // '=' w linii przed kandydatem: stan linii przesuwany od kandydata do kandydata, bez cofania.
+    std::size_t sprawdzoneDo = 0;
+    bool rownaWLinii = false;
+    for (std::size_t p = pierwszy; p != std::string_view::npos; p = tekst.find(ZNACZNIK_INFO, p + 1)) {
+        const std::string_view odcinek = tekst.substr(sprawdzoneDo, p - sprawdzoneDo);
+        const std::size_t koniecLinii = odcinek.find_last_of("\r\n");
+        if (koniecLinii != std::string_view::npos)
+            rownaWLinii = odcinek.find('=', koniecLinii) != std::string_view::npos;
+        else if (!rownaWLinii)
+            rownaWLinii = odcinek.find('=') != std::string_view::npos;
+        sprawdzoneDo = p;
+        if (rownaWLinii) continue;
+        pierwszy = p;
+        break;
+    }
+    return pierwszy;
+}
+
+// Początki eksportów za pierwszym (pliki złączone, "copy /b"): poczatekEksportu za pierwszym "INFO{".
 std::vector<std::size_t> poczatkiKolejnychEksportow(std::string_view tekst) {
     std::vector<std::size_t> poczatki;
-    const std::size_t pierwszy = tekst.find(ZNACZNIK_INFO);
+    const std::size_t pierwszy = pierwszeInfo(tekst);
     if (pierwszy == std::string_view::npos) return poczatki;
     for (std::size_t p = tekst.find(ZNACZNIK_INFO, pierwszy + 1); p != std::string_view::npos;
          p = tekst.find(ZNACZNIK_INFO, p + 1)) {
-        const std::size_t za = tekst.find_first_not_of(" \t", p + ZNACZNIK_INFO.size());
-        if (za == std::string_view::npos || tekst[za] == '\n' || tekst[za] == '\r') poczatki.push_back(p);
+        const std::size_t poczatek = poczatekEksportu(tekst, p);
+        if (poczatek != std::string_view::npos) poczatki.push_back(poczatek);
     }
     return poczatki;
 }
@@ -69,7 +114,7 @@ std::vector<std::string_view> czesciTekstu(std::string_view tekst, const std::ve
 // kontrahentem; blok zamyka się w swoim eksporcie, inaczej zostaje. Jedno przejście przepisujące tekst, początki
 // eksportów przesunięte o to, co zniknęło przed nimi.
 void usunTrescInfo(std::string& tekst, std::vector<std::size_t>& poczatki) {
-    const std::size_t info = tekst.find(ZNACZNIK_INFO);
+    const std::size_t info = pierwszeInfo(tekst);
     if (info == std::string::npos) return;
     std::vector<std::pair<std::size_t, std::size_t>> doUsuniecia;  // [klamra, zamknięcie)
     for (std::size_t i = 0; i <= poczatki.size(); ++i) {
@@ -120,8 +165,15 @@ bool CzytnikSymfoniaHandelTxt::przygotujTekst(std::string& tekst) {
 }
 
 bool CzytnikSymfoniaHandelTxt::przygotujTekst(std::string& tekst, std::vector<std::size_t>& poczatkiEksportow) {
-    // Plik zapisany ponownie w UTF-8 (Notatnik) czyta się jak ten sam plik w Windows-1250.
-    przekodujPlikZapisanyWUtf8(tekst);
+    // Ctrl-Z na końcu (za nim tylko Ctrl-Z i zera) to znak końca pliku, nie treść.
+    tekst.resize(dlugoscBezZnakuKonca(tekst));
+    // Plik zapisany ponownie w UTF-8 (Notatnik) czyta się jak ten sam plik w Windows-1250; eksport pliku złączonego
+    // według własnych bajtów.
+    {
+        std::vector<std::size_t> czesci = poczatkiKolejnychEksportow(tekst);
+        czesci.insert(czesci.begin(), 0);
+        przekodujCzesciZapisaneWUtf8(tekst, czesci);
+    }
     // Czytany liniami: ostatnia linia też kończy się LF.
     if (!tekst.empty() && tekst.back() != '\n') tekst += '\n';
     const bool saZnaczniki = std::all_of(std::begin(ZNACZNIKI_PLIKU), std::end(ZNACZNIKI_PLIKU),
@@ -163,8 +215,11 @@ bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok, const KluczeL
 
 KoniecWczytania CzytnikSymfoniaHandelTxt::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrOkna({{"txt (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}), "txt",
-                               PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku,
-                               [this](std::string& t) { return przygotujTekst(t, poczatkiEksportow); });
+                               PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku, [this](std::string& t) {
+                                   // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.
+                                   bezKoncaLinii = konczySieBezKoncaLinii(t.substr(0, dlugoscBezZnakuKonca(t)));
+                                   return przygotujTekst(t, poczatkiEksportow);
+                               });
 }
 
 void CzytnikSymfoniaHandelTxt::wczytajKontrahentow() { wczytajKontrahentow(pobierzBloki(tekstPliku, "Kontrahent")); }
@@ -224,5 +279,30 @@ KoniecWczytania CzytnikSymfoniaHandelTxt::przetworzPlik(Wczytanie& wczytanie) {
     }
     zanotujZlaczoneEksporty(czesci.size());
     oznaczDokumentyZagraniczne(wczytanie.lista);
+    zanotujKoniecBezKoncaLinii(czesci);
     return zakonczWczytanie(wczytanie);
+}
+
+void CzytnikSymfoniaHandelTxt::zanotujKoniecBezKoncaLinii(
+    const std::vector<std::array<std::vector<std::string_view>, 2>>& czesci) const {
+    // Część przed doklejoną kończy się tam, gdzie ona; ostatnia tam, gdzie plik (przed dopisanym LF).
+    const std::vector<std::string_view> teksty = czesciTekstu(tekstPliku, poczatkiEksportow);
+    for (std::size_t i = 0; i < teksty.size() && i < czesci.size(); ++i) {
+        const bool ostatnia = i + 1 == teksty.size();
+        if (ostatnia ? !bezKoncaLinii : !konczySieBezKoncaLinii(teksty[i])) continue;
+        // Całe bloki, więc ostatnia linia to "}": nazwany jest ostatni dokument i ostatnia wartość części.
+        LiniaBezKonca linia;
+        if (!czesci[i][1].empty()) linia.dokument = przyciety(wartoscKluczaLinii(czesci[i][1].back(), "kod "));
+        const std::size_t rowna = teksty[i].rfind('=');
+        if (rowna != std::string_view::npos) {
+            const std::size_t poczatek = teksty[i].find_last_of('\n', rowna) + 1;
+            std::string klucz(teksty[i].substr(poczatek, rowna - poczatek));
+            linia.pole = przyciety(bezZnaku(std::move(klucz), '\t'));
+            const std::size_t koniec = teksty[i].find('\n', rowna);
+            linia.wartosc = std::string(teksty[i].substr(rowna + 1, koniec == std::string_view::npos
+                                                                           ? std::string_view::npos
+                                                                           : koniec - rowna - 1));
+        }
+        zanotujLinieBezKonca(linia);
+    }
 }

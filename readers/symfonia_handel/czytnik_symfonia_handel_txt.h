@@ -55,8 +55,12 @@ public:
 
 private:
     void wczytajKontrahentow(const std::vector<std::string_view>& bloki);
+    // Część bez końca ostatniej linii (plik albo eksport, za którym doklejono następny): wiersz podsumowania
+    // z numerem ostatniego dokumentu części i jej ostatnią wartością. czesci: karty i dokumenty każdej części.
+    void zanotujKoniecBezKoncaLinii(const std::vector<std::array<std::vector<std::string_view>, 2>>& czesci) const;
 
     unsigned char plikWybrany = 0;
+    bool bezKoncaLinii = false;  // plik kończy się linią bez LF ani CR (przed dopisaniem LF)
     std::string tekstPliku;
     std::vector<std::size_t> poczatkiEksportow;  // w tekstPliku, eksporty za pierwszym
     std::map<std::string, KartaKontrahenta, std::less<>> kontrahenciPliku;

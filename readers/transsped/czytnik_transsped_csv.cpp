@@ -108,6 +108,13 @@ std::vector<KolumnaCsv> kolumnyTranssped() {
     return kolumny;
 }
 
+// Kolumny kwot: kurs i wszystkie od podstaw w walucie do kwoty do zapłaty.
+std::vector<std::size_t> kolumnyKwotTranssped() {
+    std::vector<std::size_t> kolumny{K::KURS_WYCENY};
+    for (std::size_t k = K::PODSTAWA_ZW_WALUTA; k <= K::DO_ZAPLATY_WALUTA; ++k) kolumny.push_back(k);
+    return kolumny;
+}
+
 const OpisRaportuCsv& opisTranssped() {
     static const OpisRaportuCsv opis = {
         .regulyUtf8 = 0,
@@ -124,12 +131,7 @@ const OpisRaportuCsv& opisTranssped() {
                    .pusteKomorkiNaglowka = true,
                    .polaPrzezLinie = true,
                    .brakujacePolaPuste = true},
-        .kwotyWiersza = {{K::NETTO_PLN, K::VAT_PLN, K::BRUTTO_PLN},
-                         {K::NETTO_PLN_LISTA, K::VAT_PLN_LISTA, K::BRUTTO_PLN_LISTA},
-                         {K::NETTO_WALUTA, K::VAT_WALUTA, K::BRUTTO_WALUTA},
-                         {K::NETTO_WALUTA_LISTA, K::VAT_WALUTA_LISTA, K::BRUTTO_WALUTA_LISTA},
-                         {K::NETTO_EUR, K::VAT_EUR, K::BRUTTO_EUR},
-                         {K::NETTO_EUR_LISTA, K::VAT_EUR_LISTA, K::BRUTTO_EUR_LISTA}},
+        .kolumnyKonca = {.numer = K::NR, .kwoty = kolumnyKwotTranssped()},
     };
     return opis;
 }

@@ -37,7 +37,7 @@ std::size_t separatoryRekorduOd(std::string_view tekst, std::size_t pozycja, cha
 }  // namespace
 
 PrzelamanieRekordow przelamanieZNaglowka(std::string_view tekst) {
-    const std::string_view naglowek = tekst.substr(0, tekst.find('\n'));
+    const std::string_view naglowek = tekst.substr(0, tekst.find_first_of("\r\n"));
     const std::size_t sredniki = policzSeparatory(naglowek, ';');
     const std::size_t przecinki = policzSeparatory(naglowek, ',');
     PrzelamanieRekordow przelamanie = przecinki >= sredniki ? PrzelamanieRekordow{',', przecinki + 1}
@@ -80,7 +80,8 @@ void przelamRekordy(std::string& tekst) {
             if (czytaj == tekst.size()) break;
         }
         const char znak = tekst[czytaj];
-        if (znak == '\r') continue;
+        // CR przed LF znika; samo CR kończy linię jak LF.
+        if (znak == '\r' && czytaj + 1 < tekst.size() && tekst[czytaj + 1] == '\n') continue;
         if (znak == '"') {
             // Pole przez podział wiersza tylko z rekordu niepełnego na końcu linii otwarcia.
             const std::size_t zamkniecie =
@@ -104,9 +105,9 @@ void przelamRekordy(std::string& tekst) {
             poczatekPola = true;
             continue;
         }
-        // LF kończy rekord pełny (albo dłuższy) i linię pustą poza rekordem. Rekord krótszy kończy się przed
-        // linią, z którą miałby więcej pól niż nagłówek (zwykle przed pełnym rekordem); inaczej LF w środku
-        // rekordu znika.
+        // LF (albo samo CR) kończy rekord pełny (albo dłuższy) i linię pustą poza rekordem. Rekord krótszy kończy
+        // się przed linią, z którą miałby więcej pól niż nagłówek (zwykle przed pełnym rekordem); inaczej koniec
+        // linii w środku rekordu znika.
         if (wRekordzie + 1 >= liczbaPol ||
             (wRekordzie == 0 && czyPusty(std::string_view(tekst).substr(poczatekRekordu, pisz - poczatekRekordu))) ||
             wRekordzie + separatoryRekorduOd(tekst, czytaj + 1, przelamanie.znak, liczbaPol) >= liczbaPol) {

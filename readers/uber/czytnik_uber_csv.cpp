@@ -48,7 +48,9 @@ const OpisRaportuCsv& opisUber() {
                    .dopasowanie = DopasowanieNaglowka::zawiera,
                    .polaPrzezLinie = true,
                    .brakujacePolaPuste = true},
-        .kwotyWiersza = {{CzytnikUberCsv::NETTO, CzytnikUberCsv::VAT, CzytnikUberCsv::BRUTTO}},
+        .kolumnyKonca = {.numer = CzytnikUberCsv::NUMER,
+                         .kwoty = {CzytnikUberCsv::NETTO, CzytnikUberCsv::STAWKA, CzytnikUberCsv::VAT,
+                                   CzytnikUberCsv::BRUTTO}},
     };
     return opis;
 }

@@ -7,6 +7,7 @@
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
+#include "readers/wspolne/linia_bez_konca.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_wiersza.h"
@@ -49,18 +50,16 @@ KoniecWczytania CzytnikRaportuCsv::wczytajPlik(Wczytanie& wczytanie) {
 
 KoniecWczytania CzytnikRaportuCsv::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
+    // Ctrl-Z na końcu pliku (za nim już tylko Ctrl-Z i zera) to znak końca pliku, nie treść ostatniego pola.
+    tekst.resize(dlugoscBezZnakuKonca(tekst));
     separatorPrzecinek = ::czySeparatorPrzecinek(tekst);
     // Koniec pliku przed przełamaniem rekordów: Transsped gubi przy nim LF krótkiego ostatniego rekordu.
-    // Zera dopełniające plik za ostatnim końcem linii go nie zmieniają.
-    const std::size_t ostatni = tekst.find_last_not_of('\0');
-    const bool bezKoncaLinii = ostatni != std::string::npos && tekst[ostatni] != '\n' && tekst[ostatni] != '\r';
-    // Samo CR na końcu pliku (kopia ucięta między CR a LF) kończy linię: nie zostaje w ostatnim polu.
-    if (ostatni != std::string::npos && tekst[ostatni] == '\r') tekst[ostatni] = '\n';
+    const bool bezKoncaLinii = konczySieBezKoncaLinii(tekst);
     przygotujTekstWierszy(tekst);
     ListaDokumentow& lista = wczytanie.lista;
     const std::size_t pierwszy = lista.size();
     const WierszeRaportuCsv wiersze = policzWierszeRaportuCsv(tekst, opis.zasady, separatorPrzecinek, bezKoncaLinii,
-                                                              opis.kolumny, opis.kwotyWiersza);
+                                                              opis.kolumny, opis.kolumnyKonca);
     if (wiersze.ostatniUrwany) {
         // Plik urwany w ostatnim wierszu: odrzucony przed pierwszym wierszem (bez okien braków i dat).
         return odrzucPlikNiekompletny(lista, opis.tytulBleduStruktury);
@@ -82,6 +81,7 @@ KoniecWczytania CzytnikRaportuCsv::przetworzPlik(Wczytanie& wczytanie) {
                                               separatorPrzecinek, indeksyKolumn, obsluzWiersz, obsluzPominiety);
     // Bez żadnego wiersza: bez podsumowania (polecenie mówi o pliku bez dokumentów).
     if (!saWiersze) return KoniecWczytania::wczytano;
+    if (wiersze.liniaBezKonca) zanotujLinieBezKonca(*wiersze.liniaBezKonca);
     poWierszach(lista, pierwszy);
     return zakonczWczytanie(wczytanie);
 }

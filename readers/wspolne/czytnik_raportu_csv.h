@@ -31,8 +31,9 @@ struct OpisRaportuCsv {
     // Okno "UWAGA!", gdy pliku nie da się otworzyć.
     const char* tekstBleduOtwarcia = komunikaty_czytnikow::PLIK_NIE_WCZYTANY_NAZWA;
     ZasadyCsv zasady = {};
-    // Kwoty, po których ostatni wiersz bez końca linii jest osądzany jak cały (policzWierszeRaportuCsv).
-    std::vector<KwotyWierszaCsv> kwotyWiersza = {};
+    // Numer dokumentu i kwoty, po których ostatni wiersz bez końca linii jest osądzany i nazywany
+    // (policzWierszeRaportuCsv).
+    KolumnyKoncaCsv kolumnyKonca = {};
 };
 
 class CzytnikRaportuCsv {
@@ -42,7 +43,8 @@ public:
 
     // Okno wyboru, odczyt z przekodowaniem i test znaczników.
     KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
-    // Wiersze na listę wczytania, proponowana nazwa, podsumowanie; plik urwany w ostatnim wierszu odrzucony.
+    // Wiersze na listę wczytania, proponowana nazwa, podsumowanie; plik urwany w ostatnim wierszu odrzucony,
+    // a ostatni wiersz bez końca linii, który może być cały, nazwany w podsumowaniu.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
     // Jeden wiersz według przeczytanego nagłówka i separatora.
     Dokument odczytajDokument(const std::string& wiersz) const;

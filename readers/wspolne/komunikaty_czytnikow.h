@@ -165,6 +165,13 @@ inline constexpr const char* UNIFIRMA_BRAK_NIP = "Brak nr NIP";
 inline constexpr const char* UNIFIRMA_BRAK_ADRESU = "Brak adresów kontrahentów";
 inline constexpr const char* UNIFIRMA_BRAK_TYPU_PLATNOSCI = "Brak typu płatności";
 
+// Wiersz podsumowania o pliku, którego ostatnia linia nie ma znaku końca wiersza, a może być cała (po nim dokument
+// i wartość do sprawdzenia); dokument bez numeru to wiersz pliku, pole bez nazwy (EDI++) ma numer od 1.
+inline constexpr const char* KONIEC_BEZ_ZNAKU_KONCA_WIERSZA =
+    "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: ";
+inline constexpr const char* WIERSZ_PLIKU = "wiersz ";
+inline constexpr const char* POLE_O_NUMERZE = "pole ";
+
 // Etykiety pominiętych dokumentów i wierszy w podsumowaniu wczytania (po nich liczba).
 inline constexpr const char* POMINIETE_NIEZNANY_RODZAJ = "Dokumenty pominięte (nieznany rodzaj dokumentu): ";
 inline constexpr const char* POMINIETE_ZEROWE_BRUTTO = "Dokumenty pominięte (zerowa kwota brutto): ";

@@ -37,3 +37,20 @@ void przekodujPlikZapisanyWUtf8(std::string& tekst) {
     // BOM przekodowanie i tak usuwa (znak niewidoczny).
     if (czyPlikWUtf8(tekst)) przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{});
 }
+
+void przekodujCzesciZapisaneWUtf8(std::string& tekst, std::vector<std::size_t>& poczatki) {
+    if (poczatki.size() <= 1) {
+        przekodujPlikZapisanyWUtf8(tekst);
+        return;
+    }
+    std::string wynik;
+    wynik.reserve(tekst.size());
+    for (std::size_t i = 0; i < poczatki.size(); ++i) {
+        const std::size_t koniec = i + 1 < poczatki.size() ? poczatki[i + 1] : tekst.size();
+        std::string czesc = tekst.substr(poczatki[i], koniec - poczatki[i]);
+        przekodujPlikZapisanyWUtf8(czesc);
+        poczatki[i] = wynik.size();
+        wynik += czesc;
+    }
+    tekst.swap(wynik);
+}

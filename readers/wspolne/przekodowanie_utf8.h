@@ -2,7 +2,9 @@
 // konwertujUtf8NaCp1250), z regułami bajtów czytnika.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // Dodatkowe reguły, które czytnik włącza dla swojego formatu.
 enum RegulaUtf8 : unsigned {
@@ -26,3 +28,7 @@ bool czyPlikWUtf8(const std::string& tekst);
 void zastosujRegulyBajtow(std::string& tekst, unsigned reguly);
 // Taki plik przekodowany na Windows-1250 (przekodujTekstUtf8 bez reguł); inny zostaje bez zmian.
 void przekodujPlikZapisanyWUtf8(std::string& tekst);
+// Plik z kilkoma eksportami złączonymi w jeden (poczatki: początek każdego w tekście, rosnąco, pierwszy 0): każdy
+// eksport sądzony i przekodowany jak cały plik (przekodujPlikZapisanyWUtf8), bo każdy mógł być zapisany w innym
+// kodowaniu; poczatki przesunięte na miejsca w nowym tekście.
+void przekodujCzesciZapisaneWUtf8(std::string& tekst, std::vector<std::size_t>& poczatki);

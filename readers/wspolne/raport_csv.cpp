@@ -1,8 +1,6 @@
 #include "readers/wspolne/raport_csv.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 #include "model/liczby_daty.h"
@@ -28,14 +26,15 @@ constexpr std::size_t CZESC_NIEPRZECZYTANA = 8;  // 1/8
 class LinieCsv {
 public:
     LinieCsv(std::string_view tekst, const ZasadyCsv& zasady, char separator)
-        : tekst(tekst), polaPrzezLinie(zasady.polaPrzezLinie), separator(separator) {}
+        : tekst(tekst), polaPrzezLinie(zasady.polaPrzezLinie), separator(separator),
+          bezCr(tekst.find('\r') == std::string_view::npos) {}
     bool nastepna(std::string_view& linia) {
         if (!polaPrzezLinie) {
-            if (!nastepnaLinia(tekst, pozycja, linia)) return false;
+            if (!nastepnaLinia(tekst, separator, pozycja, linia, bezCr)) return false;
             ++numer;
             return true;
         }
-        if (!nastepnaLiniaCsv(tekst, separator, liczbaPol, pozycja, linia)) return false;
+        if (!nastepnaLiniaCsv(tekst, separator, liczbaPol, pozycja, linia, bezCr)) return false;
         ++numer;
         if (liczbaPol == 0 && linia.size() > NAJDLUZSZA_LINIA_POMIJANA)
             liczbaPol = static_cast<std::size_t>(std::count(linia.begin(), linia.end(), separator)) + 1;
@@ -65,10 +64,22 @@ private:
     std::string_view tekst;
     bool polaPrzezLinie;
     char separator;
+    bool bezCr;  // w tekście nie ma CR: linia kończy się na LF (szybsze szukanie)
     std::size_t pozycja = 0;
     std::size_t liczbaPol = 0;  // 0: nagłówka jeszcze nie było
     std::size_t numer = 0;
 };
+
+// Komórka nagłówka bez tabulacji, przycięta, z podwójnymi odstępami zamienionymi na pojedyncze.
+std::string oczyszczonaKomorka(std::string_view tekst) {
+    std::string oczyszczona;
+    oczyszczona.reserve(tekst.size());
+    for (char znak : tekst)
+        if (znak != '\t') oczyszczona += znak;
+    usunSpacjeZKoncow(oczyszczona);
+    for (int i = 0; i < 3; ++i) zamienWszystkieWMiejscu(oczyszczona, "  ", " ");
+    return oczyszczona;
+}
 
 // Dopasowanie komórek nagłówka do kolumn; nazwy do porównania "zawiera" raz wielkimi literami.
 class DopasowanieKolumn {
@@ -87,11 +98,7 @@ public:
     void komorka(std::string_view tekst, std::size_t pozycja) {
         std::string oczyszczona;
         if (zasady.oczyszczajKomorkiNaglowka) {
-            oczyszczona.reserve(tekst.size());
-            for (char znak : tekst)
-                if (znak != '\t') oczyszczona += znak;
-            usunSpacjeZKoncow(oczyszczona);
-            for (int i = 0; i < 3; ++i) zamienWszystkieWMiejscu(oczyszczona, "  ", " ");
+            oczyszczona = oczyszczonaKomorka(tekst);
             tekst = oczyszczona;
         }
         for (std::size_t k = 0; k < kolumny.size() && k < indeksy.size(); ++k) {
@@ -196,63 +203,32 @@ PolaNaglowka polaNaglowka(std::string_view wiersz, char separator) {
     return pola;
 }
 
-// Stawki VAT, w których brutto wiersza raportu bez kolumny VAT może stać do netto: te, które rozpoznaje
-// rozpoznajStawkeZProporcji (bez dawnych 22 %: przy groszowych kwotach brałyby za całe brutto ucięte).
-constexpr double STAWKI_VAT[] = {0.23, 0.08, 0.07, 0.05, 0.03, 0.0};
-
-// Pole kwoty w wierszu: kolumna w nagłówku, pole puste, odczytana kwota w groszach (nieczytelna jak w czytniku: 0).
-struct PoleKwoty {
-    bool jest = false;
-    bool pusta = true;
-    bool czytelna = true;
-    bool ostatnie = false;  // ostatnie pole wiersza, jedyne, które cięcie mogło skrócić
-    long long grosze = 0;
-};
-
-PoleKwoty poleKwoty(const PolaWiersza& pola, const std::vector<int>& indeksy, std::size_t kolumna) {
-    PoleKwoty k;
-    if (kolumna == BRAK_KOLUMNY_CSV || kolumna >= indeksy.size() || indeksy[kolumna] < 0) return k;
-    k.jest = true;
-    k.ostatnie = static_cast<std::size_t>(indeksy[kolumna]) + 1 == pola.liczbaPol();
-    const std::string_view pole = pola.widokKolumny(indeksy[kolumna]);
-    k.pusta = czyPustePole(pole);
-    double kwota = 0.0;
-    k.czytelna = odczytajKwote(pole, kwota);
-    k.grosze = k.czytelna ? kwotaWGroszach(kwota) : 0;
-    return k;
-}
-
-// Brutto to netto w jednej ze stawek: odchylenie najwyżej z zaokrągleń do grosza netto i brutto każdej sztuki
-// (przy cenie z pliku ilość to netto przez cenę; cena brutto sztuki razy ilość) i całego wiersza.
-bool bruttoWStawce(long long netto, long long brutto, const PoleKwoty& cena) {
-    double sztuki = 1.0;
-    if (cena.jest && cena.czytelna && cena.grosze != 0)
-        sztuki = std::max(1.0, std::round(std::fabs(static_cast<double>(netto) / static_cast<double>(cena.grosze))));
-    for (const double stawka : STAWKI_VAT) {
-        const double odchylenie = std::fabs(static_cast<double>(brutto) - static_cast<double>(netto) * (1.0 + stawka));
-        if (odchylenie <= 0.5 + sztuki * 0.5 * (1.0 + stawka) + 1e-6) return true;
+// Ostatnie pole surowej linii (przed zdjęciem cudzysłowów) otwiera cudzysłów bez zamknięcia: pola przed nim
+// liczone poza polami w cudzysłowach (zamkniecieCudzyslowu), a w nim po cudzysłowie otwarcia nie ma już żadnego.
+bool ostatniePoleOtwarte(std::string_view linia, char separator) {
+    std::size_t poczatekPola = 0;
+    for (std::size_t i = 0; i < linia.size(); ++i) {
+        if (linia[i] == separator) {
+            poczatekPola = i + 1;
+        } else if (linia[i] == '"' && czyPoczatekPola(linia, 0, i, separator)) {
+            const std::size_t zamkniecie = zamkniecieCudzyslowu(linia, i, separator);
+            if (zamkniecie != std::string_view::npos) i = zamkniecie;
+        }
     }
-    return false;
+    const std::string_view pole = linia.substr(poczatekPola);
+    return pole.starts_with('"') && pole.find('"', 1) == std::string_view::npos;
 }
 
-// Czy kwoty wiersza są takie, jakie ma każdy cały wiersz. Sądzone tylko wtedy, gdy jedna z nich stoi w ostatnim
-// polu, a pozostałe dają się odczytać (inaczej czytnik sam nazwie nieczytelną kwotę w oknie).
-bool kwotyZgodne(const PolaWiersza& pola, const std::vector<int>& indeksy, const KwotyWierszaCsv& kwoty) {
-    const PoleKwoty netto = poleKwoty(pola, indeksy, kwoty.netto);
-    const PoleKwoty vat = poleKwoty(pola, indeksy, kwoty.vat);
-    const PoleKwoty brutto = poleKwoty(pola, indeksy, kwoty.brutto);
-    const PoleKwoty* ostatnie = netto.ostatnie ? &netto : vat.ostatnie ? &vat : brutto.ostatnie ? &brutto : nullptr;
-    if (!ostatnie) return true;
-    for (const PoleKwoty* k : {&netto, &vat, &brutto})
-        if (k != ostatnie && !k->czytelna) return true;
-    if (netto.jest && brutto.jest && vat.jest) return std::llabs(netto.grosze + vat.grosze - brutto.grosze) <= 1;
-    if (netto.jest && brutto.jest && kwoty.vat == BRAK_KOLUMNY_CSV)
-        return bruttoWStawce(netto.grosze, brutto.grosze, poleKwoty(pola, indeksy, kwoty.cenaNetto));
-    // Zgodności nie da się sprawdzić: kwota wymagana nie jest pusta, gdy inna kwota wiersza jest różna od zera.
-    if (!ostatnie->pusta && ostatnie->czytelna) return true;
-    for (const PoleKwoty* k : {&netto, &vat, &brutto})
-        if (k != ostatnie && k->grosze != 0) return false;
-    return true;
+// Komórka nagłówka na pozycji pola (jak w wierszu danych), oczyszczona jak do dopasowania kolumn; poza nagłówkiem
+// pusta.
+std::string komorkaNaglowka(std::string_view naglowek, std::size_t pozycja, char separator) {
+    std::size_t poczatek = 0;
+    for (std::size_t k = 0; k < pozycja; ++k) {
+        poczatek = naglowek.find(separator, poczatek);
+        if (poczatek == std::string_view::npos) return {};
+        ++poczatek;
+    }
+    return oczyszczonaKomorka(naglowek.substr(poczatek, naglowek.find(separator, poczatek) - poczatek));
 }
 
 void zglosBrakujaceKolumny(const std::vector<KolumnaCsv>& kolumny, const std::vector<int>& indeksyKolumn) {
@@ -267,7 +243,7 @@ void zglosBrakujaceKolumny(const std::vector<KolumnaCsv>& kolumny, const std::ve
 WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const ZasadyCsv& zasady,
                                           bool separatorPrzecinek, bool bezKoncaLinii,
                                           const std::vector<KolumnaCsv>& kolumny,
-                                          const std::vector<KwotyWierszaCsv>& kwoty) {
+                                          const KolumnyKoncaCsv& kolumnyKonca) {
     const char separator = separatorPrzecinek ? ',' : ';';
     std::size_t wiersze = 0;
     std::string_view naglowek;
@@ -278,10 +254,9 @@ WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const Zasady
         if (linia.size() > NAJDLUZSZA_LINIA_POMIJANA && wiersze++ == 0) naglowek = linia;
         ostatnia = linia;
     }
-    WierszeRaportuCsv wynik{wiersze > 0 ? wiersze - 1 : 0, false};
+    WierszeRaportuCsv wynik{wiersze > 0 ? wiersze - 1 : 0, false, std::nullopt};
     // Ostatnia linia bez końca linii to zwykły koniec pliku, chyba że nie jest całym wierszem: ma mniej pól niż
-    // nagłówek albo niezgodne kwoty w ostatnim polu. Linia pusta (także sam Ctrl-Z, koniec pliku DOS) nie jest
-    // urwanym wierszem.
+    // nagłówek, otwarty cudzysłów albo kwotę urwaną przed groszami w ostatnim polu.
     if (!bezKoncaLinii || naglowek.empty()) return wynik;
     const std::string wierszNaglowka = przygotowanyWiersz(naglowek, zasady, separator);
     std::vector<int> indeksy(kolumny.size(), -1);
@@ -293,16 +268,29 @@ WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const Zasady
             if (indeksy[k] == -1 && !kolumny[k].komunikatBraku.empty()) wynik.ostatniUrwany = true;
         return wynik;
     }
-    std::string wiersz = przygotowanyWiersz(ostatnia, zasady, separator);
-    if (czyPustyWiersz(wiersz, separator)) return wynik;
-    if (liczbaPol(wiersz, separator) < polaNaglowka(wierszNaglowka, separator).nazwane) {
+    const PolaWiersza pola(przygotowanyWiersz(ostatnia, zasady, separator), separator, zasady.brakujacePolaPuste);
+    const std::size_t ostatniePole = pola.liczbaPol() - 1;
+    const auto indeks = [&indeksy](std::size_t kolumna) {
+        return kolumna < indeksy.size() ? indeksy[kolumna] : -1;
+    };
+    LiniaBezKonca koniec;
+    // Wiersz pusty (same separatory, odstępy) nie jest wierszem danych: nie ma czego liczyć.
+    koniec.zaMaloPol = pola.liczbaPol() < polaNaglowka(wierszNaglowka, separator).nazwane &&
+                      !czyPustyWiersz(przygotowanyWiersz(ostatnia, zasady, separator), separator);
+    koniec.otwartyCudzyslow = ostatniePoleOtwarte(ostatnia, separator);
+    for (const std::size_t kolumna : kolumnyKonca.kwoty)
+        if (indeks(kolumna) >= 0 && static_cast<std::size_t>(indeks(kolumna)) == ostatniePole)
+            koniec.rodzaj = LiniaBezKonca::Rodzaj::kwota;
+    koniec.wartosc = przyciety(std::string(pola.widokKolumny(static_cast<int>(ostatniePole))));
+    const int numer = indeks(kolumnyKonca.numer);
+    if (numer >= 0 && static_cast<std::size_t>(numer) < pola.liczbaPol())
+        koniec.dokument = przyciety(std::string(pola.widokKolumny(numer)));
+    if (koniec.dokument.empty()) koniec.dokument = WIERSZ_PLIKU + std::to_string(linie.numerWiersza());
+    koniec.pole = komorkaNaglowka(wierszNaglowka, ostatniePole, separator);
+    if (liniaUrwana(koniec))
         wynik.ostatniUrwany = true;
-        return wynik;
-    }
-    PolaWiersza pola(separator, zasady.brakujacePolaPuste);
-    pola.ustaw(wiersz);
-    for (const KwotyWierszaCsv& k : kwoty)
-        if (!kwotyZgodne(pola, indeksy, k)) wynik.ostatniUrwany = true;
+    else
+        wynik.liniaBezKonca = std::move(koniec);
     return wynik;
 }
 
@@ -322,7 +310,8 @@ bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolum
         linie.zwolnijPrzeczytane(tekst);
         if (!linie.nastepna(linia)) break;
         if (linia.size() <= NAJDLUZSZA_LINIA_POMIJANA) continue;
-        wiersz.assign(linia);
+        wiersz.clear();
+        wiersz.append(linia);
         if (zasady.rozwijajLinieWCudzyslowie) rozwinLinieWCudzyslowie(wiersz);
         przygotujLinieCsv(wiersz, separator, zasady.zamiennikSrednika);
         if (!naglowekPrzeczytany) {

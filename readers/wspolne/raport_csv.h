@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "readers/wspolne/linia_bez_konca.h"
 #include "readers/wspolne/pola_wiersza.h"
 
 struct KolumnaCsv {
@@ -33,36 +35,33 @@ struct ZasadyCsv {
     bool brakujacePolaPuste = false;  // wiersz krótszy niż nagłówek: brakujące pola puste
 };
 
-// Kwoty, które każdy cały wiersz raportu ma zgodne (numery kolumn opisu; BRAK_KOLUMNY_CSV: raport jej nie ma):
-// netto + VAT = brutto z dokładnością do grosza. Raport bez kolumny VAT: brutto to netto w jednej ze stawek VAT,
-// z dokładnością zaokrągleń do grosza netto i brutto, a przy kolumnie ceny jednostkowej netto także ceny każdej
-// sztuki (ilość to netto przez cenę).
+// Kolumny, po których ostatni wiersz bez końca linii jest osądzany i nazywany (numery kolumn opisu czytnika;
+// BRAK_KOLUMNY_CSV: raport jej nie ma): numer dokumentu do podsumowania i kwoty.
 inline constexpr std::size_t BRAK_KOLUMNY_CSV = static_cast<std::size_t>(-1);
-struct KwotyWierszaCsv {
-    std::size_t netto;
-    std::size_t vat;
-    std::size_t brutto;
-    std::size_t cenaNetto = BRAK_KOLUMNY_CSV;
+struct KolumnyKoncaCsv {
+    std::size_t numer = BRAK_KOLUMNY_CSV;
+    std::vector<std::size_t> kwoty;
 };
 
 struct WierszeRaportuCsv {
     std::size_t danych;  // górna granica liczby wierszy danych (linie dłuższe niż 5 znaków bez nagłówka)
     bool ostatniUrwany;  // plik bez końca linii, ostatnia linia (nie pusta) nie jest całym wierszem
+    // Plik bez końca linii, którego ostatni wiersz może być cały: co nazwać w podsumowaniu.
+    std::optional<LiniaBezKonca> liniaBezKonca;
 };
-// Wiersze tekstu przed przetworzeniem: do rezerwacji listy i odrzucenia pliku urwanego w ostatnim wierszu.
+// Wiersze tekstu przed przetworzeniem: do rezerwacji listy i osądu ostatniego wiersza pliku bez końca linii.
 // Pola liczone jak w wierszu danych (separatory poza polami w cudzysłowach + 1), w nagłówku tak samo, ale bez
 // pustych komórek na jego końcu. Linia pusta to same odstępy, separatory, NUL i Ctrl-Z (0x1A).
 // bezKoncaLinii: plik, jak go wczytano, nie kończy się końcem linii (tylko wtedy ostatni wiersz może być urwany).
-// Ostatni wiersz bez końca linii jest urwany, gdy ma mniej pól niż nagłówek albo gdy w jego ostatnim polu (tylko
-// ono może być ucięte) stoi kwota z kwoty (kolumny według nagłówka, jak je dopasuje przetworzRaportCsv), a kwoty
-// nie są zgodne (pole nieczytelne liczy się jak w czytniku: 0). Gdy zgodności nie da się sprawdzić (w nagłówku
-// brak kolumny), urwane jest puste albo nieczytelne ostatnie pole przy innej kwocie wiersza różnej od zera.
-// Tekst w ostatnim polu (metoda płatności) nie mówi nic. Sam nagłówek bez końca linii jest urwany, gdy brak
-// w nim kolumny z oknem braku (kolumny).
+// Ostatni wiersz bez końca linii jest urwany (liniaUrwana), gdy ma mniej pól niż nazwane komórki nagłówka, gdy jego
+// ostatnie pole otwiera cudzysłów bez zamknięcia albo gdy to pole jest kwotą (kolumny według nagłówka, jak je
+// dopasuje przetworzRaportCsv) urwaną przed groszami ("12,", "12.", sam znak). Inaczej może być cały (także
+// pusty): wynik podaje numer dokumentu z wiersza (bez niego numer wiersza), nazwę ostatniej kolumny z nagłówka
+// i wartość. Sam nagłówek bez końca linii jest urwany, gdy brak w nim kolumny z oknem braku (kolumny).
 WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const ZasadyCsv& zasady,
                                           bool separatorPrzecinek, bool bezKoncaLinii,
                                           const std::vector<KolumnaCsv>& kolumny = {},
-                                          const std::vector<KwotyWierszaCsv>& kwoty = {});
+                                          const KolumnyKoncaCsv& kolumnyKonca = {});
 
 // Nagłówek: pierwszy wiersz; komórka pasująca do kolumny daje jej indeks (późniejsza zastępuje
 // wcześniejszą). Potem po jednym oknie na każdą brakującą kolumnę, w kolejności kolumn, i każdy dalszy

@@ -54,16 +54,41 @@ bool czySeparatorPrzecinek(std::string_view tekst) {
     return szukanie::policz(tekst.data(), tekst.size(), ',') > szukanie::policz(tekst.data(), tekst.size(), ';');
 }
 
-bool nastepnaLinia(std::string_view tekst, std::size_t& pozycja, std::string_view& linia) {
+namespace {
+
+// Linia kończy się na pozycji koniec (LF, CR albo koniec tekstu): pozycja za jej końcem, CR LF razem.
+inline void zakonczLinie(std::string_view tekst, std::size_t poczatek, std::size_t koniec, std::size_t& pozycja,
+                         std::string_view& linia) {
+    linia = tekst.substr(poczatek, koniec - poczatek);
+    pozycja = koniec >= tekst.size() ? tekst.size()
+              : tekst[koniec] == '\r' && koniec + 1 < tekst.size() && tekst[koniec + 1] == '\n' ? koniec + 2
+                                                                                                : koniec + 1;
+}
+
+}  // namespace
+
+bool nastepnaLinia(std::string_view tekst, char separator, std::size_t& pozycja, std::string_view& linia,
+                   bool bezCr) {
     if (pozycja >= tekst.size()) return false;
-    const std::size_t koniec = tekst.find('\n', pozycja);
-    if (koniec == std::string_view::npos) {
-        linia = tekst.substr(pozycja);
-        pozycja = tekst.size();
-    } else {
-        linia = tekst.substr(pozycja, koniec - pozycja);
-        pozycja = koniec + 1;
+    const std::size_t poczatek = pozycja;
+    std::size_t koniec = bezCr ? std::min(tekst.find('\n', poczatek), tekst.size())
+                               : szukanie::pierwszyZ<'\n', '\r'>(tekst.data(), poczatek, tekst.size());
+    if (koniec < tekst.size() && tekst[koniec] == '\r') {
+        // CR w polu w cudzysłowie (pole nie sięga przez LF) jest tekstem: koniec to pierwszy CR poza polami.
+        const std::string_view doLf = tekst.substr(0, std::min(tekst.find('\n', koniec), tekst.size()));
+        for (std::size_t i = poczatek;;) {
+            const std::size_t p = szukanie::pierwszyZ<'\r', '"'>(doLf.data(), i, doLf.size());
+            if (p == doLf.size() || doLf[p] == '\r') {
+                koniec = p;
+                break;
+            }
+            i = p + 1;
+            if (!czyPoczatekPola(doLf, poczatek, p, separator)) continue;
+            const std::size_t zamkniecie = zamkniecieCudzyslowu(doLf, p, separator);
+            if (zamkniecie != std::string_view::npos) i = zamkniecie + 1;
+        }
     }
+    zakonczLinie(tekst, poczatek, koniec, pozycja, linia);
     return true;
 }
 
@@ -79,8 +104,14 @@ std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, c
     if (za < tekst.size() && tekst[za] != separator && tekst[za] != '\n' && tekst[za] != '\r')
         return std::string_view::npos;
     const std::string_view srodek = tekst.substr(otwarcie + 1, p - otwarcie - 1);
-    const std::size_t pierwszyPodzial = srodek.find('\n');
-    if (liczbaPol == 0 || pierwszyPodzial == std::string_view::npos) return p;
+    if (liczbaPol == 0) return p;
+    // Podział wiersza: LF albo CR.
+    const auto podzial = [](std::string_view t, std::size_t od) {
+        const std::size_t i = szukanie::pierwszyZ<'\n', '\r'>(t.data(), od, t.size());
+        return i == t.size() ? std::string_view::npos : i;
+    };
+    const std::size_t pierwszyPodzial = podzial(srodek, 0);
+    if (pierwszyPodzial == std::string_view::npos) return p;
     // Pole przez podział wiersza jest zwykłym znakiem cudzysłowu, gdy linia otwarcia (z separatorami przed polem)
     // albo linia w środku pola sama jest już pełnym wierszem, a także gdy separatory przed polem i w całym polu
     // złożyłyby pełny wiersz, a linia zamknięcia do swojego końca jest pełnym wierszem ("Pod Lipa w wierszu
@@ -97,15 +128,15 @@ std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, c
     };
     const std::size_t wOtwarciu = separatoryPrzed + separatoryW(srodek.substr(0, pierwszyPodzial));
     if (wOtwarciu + 1 >= liczbaPol) return std::string_view::npos;
-    const std::size_t ostatniPodzial = srodek.rfind('\n');
+    const std::size_t ostatniPodzial = srodek.find_last_of("\r\n");
     for (std::size_t poczatek = pierwszyPodzial + 1; poczatek <= ostatniPodzial;) {
-        const std::size_t koniec = srodek.find('\n', poczatek);
+        const std::size_t koniec = podzial(srodek, poczatek);
         if (pelny(srodek.substr(poczatek, koniec - poczatek))) return std::string_view::npos;
         poczatek = koniec + 1;
     }
     if (wOtwarciu + separatoryW(srodek.substr(pierwszyPodzial)) + 1 >= liczbaPol) {
         const std::size_t poczatekZamkniecia = otwarcie + 2 + ostatniPodzial;
-        const std::size_t koniecZamkniecia = std::min(tekst.find('\n', p), tekst.size());
+        const std::size_t koniecZamkniecia = std::min(podzial(tekst, p), tekst.size());
         if (pelny(tekst.substr(poczatekZamkniecia, koniecZamkniecia - poczatekZamkniecia)))
             return std::string_view::npos;
     }
@@ -113,22 +144,17 @@ std::size_t zamkniecieCudzyslowu(std::string_view tekst, std::size_t otwarcie, c
 }
 
 bool nastepnaLiniaCsv(std::string_view tekst, char separator, std::size_t liczbaPol, std::size_t& pozycja,
-                      std::string_view& linia) {
+                      std::string_view& linia, bool bezCr) {
     if (pozycja >= tekst.size()) return false;
     const std::size_t poczatek = pozycja;
     // Separatory wiersza poza polami w cudzysłowach, liczone dopiero przy otwarciu i każdy znak raz.
     std::size_t separatory = 0;
     std::size_t policzoneDo = poczatek;
     for (std::size_t i = pozycja;;) {
-        const std::size_t p = szukanie::pierwszyZ<'\n', '"'>(tekst.data(), i, tekst.size());
-        if (p == tekst.size()) {
-            linia = tekst.substr(poczatek);
-            pozycja = tekst.size();
-            return true;
-        }
-        if (tekst[p] == '\n') {
-            linia = tekst.substr(poczatek, p - poczatek);
-            pozycja = p + 1;
+        const std::size_t p = bezCr ? szukanie::pierwszyZ<'\n', '"'>(tekst.data(), i, tekst.size())
+                                    : szukanie::pierwszyZ<'\n', '\r', '"'>(tekst.data(), i, tekst.size());
+        if (p == tekst.size() || tekst[p] != '"') {
+            zakonczLinie(tekst, poczatek, p, pozycja, linia);
             return true;
         }
         i = p + 1;

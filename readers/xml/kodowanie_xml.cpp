@@ -7,6 +7,7 @@
 #include "model/koniec_znacznika.h"
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
+#include "platform/cp1250.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/xml/encje_xml.h"
 
@@ -48,56 +49,144 @@ std::string nazwaDlaOperatora(std::string_view nazwa) {
     return wynik;
 }
 
-// Czy treść ma choć jeden znak UTF-8 inny niż para wielkich liter Windows-1250 (przejście kończy się
-// na pierwszym, zwykle pierwszej polskiej literze pliku w UTF-8).
-bool maZnakUtf8(std::string_view t) {
+constexpr std::size_t NAJWIECEJ_OPISANYCH = 5;
+
+// Pola tekstu (odcinki między znacznikami i cudzysłowami) z miejscami jednego rodzaju: liczone raz każde,
+// pierwsze NAJWIECEJ_OPISANYCH zapamiętane pozycją miejsca w tekście przed przekodowaniem.
+class PolaMiejsc {
+public:
+    void dodaj(std::string_view t, std::size_t pozycja) {
+        if (pozycja < koniecPola) return;
+        ++liczba;
+        if (pozycje.size() < NAJWIECEJ_OPISANYCH) pozycje.push_back(pozycja);
+        koniecPola = szukanie::pierwszyZ<'<', '>', '"', '\''>(t.data(), pozycja, t.size());
+    }
+
+    std::size_t liczba = 0;
+    std::vector<std::size_t> pozycje;
+
+private:
+    std::size_t koniecPola = 0;
+};
+
+// Jednostka tekstu przy pozycji: bajt ASCII, bajt spoza znaku UTF-8 albo poprawny znak wielobajtowy.
+struct Jednostka {
+    enum Rodzaj { brak, ascii, obcyBajt, znak } rodzaj = brak;
+    char32_t kod = 0;  // bajt ASCII albo numer znaku
+};
+
+Jednostka jednostkaOd(std::string_view t, std::size_t i) {
+    if (i >= t.size()) return {};
+    const auto bajt = static_cast<unsigned char>(t[i]);
+    if (bajt < 0x80) return {Jednostka::ascii, bajt};
+    char32_t znak = 0;
+    return znakUtf8(t.data() + i, t.size() - i, znak) == 0 ? Jednostka{Jednostka::obcyBajt, bajt}
+                                                           : Jednostka{Jednostka::znak, znak};
+}
+
+// Jednostka kończąca się tuż przed pozycją i: znak wielobajtowy, który się tam kończy, inaczej bajt przed nią.
+Jednostka jednostkaPrzed(std::string_view t, std::size_t i) {
+    if (i == 0) return {};
+    for (std::size_t dlugosc = 2; dlugosc <= 4 && dlugosc <= i; ++dlugosc) {
+        char32_t znak = 0;
+        if (znakUtf8(t.data() + i - dlugosc, dlugosc, znak) == dlugosc) return {Jednostka::znak, znak};
+    }
+    return jednostkaOd(t.substr(0, i), i - 1);
+}
+
+// Znak pisma innego niż łacińskie: znak wielobajtowy spoza strony z tego samego bloku (cyrylica przy cyrylicy).
+bool tegoSamegoPisma(const Jednostka& j, char32_t znak) {
+    return j.rodzaj == Jednostka::znak && !znakStrony(j.kod) && (j.kod >> 8) == (znak >> 8);
+}
+
+// Litera łacińska albo znak typograficzny obok: litera ASCII, bajt Windows-1250 spoza znaku UTF-8 albo znak
+// wielobajtowy.
+bool literaLubZnakTypograficzny(const Jednostka& j) {
+    if (j.rodzaj == Jednostka::ascii) return (j.kod >= 'A' && j.kod <= 'Z') || (j.kod >= 'a' && j.kod <= 'z');
+    return j.rodzaj == Jednostka::obcyBajt || j.rodzaj == Jednostka::znak;
+}
+
+// Przypadek: poprawny znak UTF-8, którego strona nie ma, złożony z dwóch znaków Windows-1250 (wielka Ć, Ę, Ń albo Ó
+// i znak strony za nią: "Ń”" to "є", "ÓŁ" to "ӣ", "Ć”" to "Ɣ") i stojący obok litery łacińskiej albo znaku
+// typograficznego. Znak przy znaku tego samego pisma (litera cyrylicy w słowie cyrylicą) jest prawdziwy.
+bool przypadek(std::string_view t, std::size_t i, std::size_t dlugosc, char32_t znak) {
+    if (dlugosc != 2) return false;
+    const auto pierwszy = static_cast<unsigned char>(t[i]);
+    const auto drugi = static_cast<unsigned char>(t[i + 1]);
+    if (pierwszy != 0xC6 && pierwszy != 0xCA && pierwszy != 0xD1 && pierwszy != 0xD3) return false;
+    if (znakStrony(znak) || platforma::znakiCp1250[drugi - 0x80] == 0) return false;
+    const Jednostka przed = jednostkaPrzed(t, i);
+    const Jednostka za = jednostkaOd(t, i + dlugosc);
+    if (tegoSamegoPisma(przed, znak) || tegoSamegoPisma(za, znak)) return false;
+    return literaLubZnakTypograficzny(przed) || literaLubZnakTypograficzny(za);
+}
+
+// Dowody kodowania z całej treści: bajty, które nie mogą być UTF-8, przypadki i znaki prawdziwe (każdy inny
+// poprawny znak wielobajtowy), z polami, w których stoją: obce bajty i przypadki w innym kodowaniu niż UTF-8,
+// znaki prawdziwe w innym niż strona jednobajtowa.
+struct DowodyKodowania {
+    bool obceBajty = false;
+    bool prawdziweZnaki = false;
+    PolaMiejsc innePrzyUtf8;
+    PolaMiejsc innePrzyStronie;
+};
+
+// Znak wielobajtowy od pozycji i (jak znakUtf8: długość, 0 dla bajtu spoza znaku UTF-8); znak dwubajtowy (litery
+// polskie i większość innych) rozpoznany na miejscu.
+std::size_t znakOd(std::string_view t, std::size_t i, char32_t& znak) {
+    const auto pierwszy = static_cast<unsigned char>(t[i]);
+    if (pierwszy >= 0xC2 && pierwszy <= 0xDF && i + 1 < t.size()) {
+        const auto drugi = static_cast<unsigned char>(t[i + 1]);
+        if ((drugi & 0xC0) == 0x80) {
+            znak = static_cast<char32_t>(((pierwszy & 0x1F) << 6) | (drugi & 0x3F));
+            return 2;
+        }
+    }
+    return znakUtf8(t.data() + i, t.size() - i, znak);
+}
+
+// Pola znaków prawdziwych (innePrzyStronie) liczone tylko na żądanie: potrzebne jedynie przy obcych bajtach
+// w pliku z deklaracją strony jednobajtowej, a w zwykłym pliku UTF-8 stoją w co drugim polu.
+DowodyKodowania zbierzDowody(std::string_view t, bool zPolamiZnakowPrawdziwych) {
+    DowodyKodowania d;
     const std::size_t n = t.size();
     for (std::size_t i = szukanie::pierwszySpozaAscii(t.data(), 0, n); i < n;
          i = szukanie::pierwszySpozaAscii(t.data(), i, n)) {
         char32_t znak = 0;
-        const std::size_t dlugosc = znakUtf8(t.data() + i, n - i, znak);
-        if (dlugosc != 0 && (dlugosc != 2 || !paraWielkichLiter(t.data() + i))) return true;
-        i += dlugosc == 0 ? 1 : dlugosc;
+        const std::size_t dlugosc = znakOd(t, i, znak);
+        if (dlugosc == 0) {
+            d.obceBajty = true;
+            d.innePrzyUtf8.dodaj(t, i);
+            ++i;
+            continue;
+        }
+        if (przypadek(t, i, dlugosc, znak)) {
+            d.innePrzyUtf8.dodaj(t, i);
+        } else {
+            d.prawdziweZnaki = true;
+            if (zPolamiZnakowPrawdziwych) d.innePrzyStronie.dodaj(t, i);
+        }
+        i += dlugosc;
     }
-    return false;
+    return d;
 }
-constexpr std::size_t NAJWIECEJ_OPISANYCH = 5;
 
-// Pola w innym kodowaniu zebrane przy przekodowaniu treści w UTF-8: obce bajty i pary wielkich liter wśród liter
-// łacińskich (w "SPÓŁKA" zapisanym w Windows-1250 "ÓŁ" jest znakiem cyrylicy, który w słowie cyrylicą ma za sąsiada
-// inny jej znak). Pole to odcinek tekstu między znacznikami i cudzysłowami: liczone raz, a pierwsze
-// NAJWIECEJ_OPISANYCH zapamiętane pozycją w tekście przekodowanym.
-class PolaInnegoKodowania final : public ObserwatorPrzekodowania {
+// Pozycje w tekście przekodowanym dla zapamiętanych pozycji przed przekodowaniem (obce bajty i znaki spoza strony).
+class PozycjePoPrzekodowaniu final : public ObserwatorPrzekodowania {
 public:
-    explicit PolaInnegoKodowania(std::string_view tekst) : t(tekst) {}
+    explicit PozycjePoPrzekodowaniu(const std::vector<std::size_t>& wejscia) : wejscia(wejscia) {}
 
-    void obcyBajt(std::size_t wejscie, std::size_t wynik) override {
-        obcy = true;
-        pole(wejscie, wynik);
-    }
-    void paraWielkichLiter(std::size_t wejscie, std::size_t wynik, bool poZnakuUtf8) override {
-        const std::size_t za = wejscie + 2;
-        char32_t nastepny = 0;
-        const bool sasiadUtf8 = poZnakuUtf8 || (za < t.size() && znakUtf8(t.data() + za, t.size() - za, nastepny) != 0 &&
-                                               !::paraWielkichLiter(t.data() + za));
-        if (!sasiadUtf8) pole(wejscie, wynik);
-    }
+    void obcyBajt(std::size_t wejscie, std::size_t wynik) override { miejsce(wejscie, wynik); }
+    void znakSpozaStrony(std::size_t wejscie, std::size_t wynik) override { miejsce(wejscie, wynik); }
 
-    bool obcy = false;
-    std::size_t liczba = 0;
-    std::vector<std::size_t> pozycje;  // w tekście przekodowanym
+    std::vector<std::size_t> wyniki;
 
 private:
-    void pole(std::size_t wejscie, std::size_t wynik) {
-        if (wejscie < koniecPola) return;
-        ++liczba;
-        if (pozycje.size() < NAJWIECEJ_OPISANYCH) pozycje.push_back(wynik);
-        // Tekst od tej pozycji dalej jest jeszcze nieprzekodowany.
-        koniecPola = szukanie::pierwszyZ<'<', '>', '"', '\''>(t.data(), wejscie, t.size());
+    void miejsce(std::size_t wejscie, std::size_t wynik) {
+        if (wyniki.size() < wejscia.size() && wejscia[wyniki.size()] == wejscie) wyniki.push_back(wynik);
     }
 
-    std::string_view t;  // tekst przed przekodowaniem
-    std::size_t koniecPola = 0;
+    const std::vector<std::size_t>& wejscia;
 };
 
 // Nazwa elementu albo atrybutu, w którego tekście stoi pozycja i tekstu już w Windows-1250, i ten tekst (najwyżej
@@ -199,28 +288,39 @@ std::string_view zapisOdwolania(char32_t znak) {
 KodowaniePlikuXml przekodujPlikXml(std::string& tekst) {
     KodowaniePlikuXml wynik;
     const bool bom = tekst.starts_with(BOM_UTF8);
+    const DowodyKodowania dowody = zbierzDowody(tekst, false);
     if (!bom) {
         std::string_view nazwa;
         const Deklaracja deklaracja = deklaracjaKodowania(tekst, nazwa);
-        if (!maZnakUtf8(tekst)) {
-            // Bez znaku UTF-8 (poza parami wielkich liter) treść jest w stronie jednobajtowej: przy deklaracji UTF-8
-            // albo bez deklaracji to bajty Windows-1250 (piszą tak niektóre programy).
+        const bool jednobajtowa = deklaracja == Deklaracja::iso8859_2 || deklaracja == Deklaracja::inna;
+        // Bez znaku prawdziwego (same obce bajty i przypadki) treść jest w stronie jednobajtowej, przy każdej
+        // deklaracji (przy UTF-8 albo bez niej to bajty Windows-1250, piszą tak niektóre programy); z obcymi bajtami
+        // obok znaków prawdziwych treść nie rozstrzyga i czyta się ją w kodowaniu deklaracji, a pola ze znakami
+        // UTF-8 są w innym kodowaniu.
+        if (!dowody.prawdziweZnaki || (dowody.obceBajty && jednobajtowa)) {
+            // Pola znaków prawdziwych z bajtów przed przekodowaniem strony (pozycje bajt w bajt te same).
+            const PolaMiejsc innePrzyStronie =
+                dowody.prawdziweZnaki ? zbierzDowody(tekst, true).innePrzyStronie : PolaMiejsc{};
             if (deklaracja == Deklaracja::iso8859_2) iso8859_2NaCp1250WMiejscu(tekst);
+            if (!dowody.prawdziweZnaki) return wynik;
+            wynik.kodowanieReszty = nazwaDlaOperatora(nazwa);
+            wynik.liczbaMiejscInnegoKodowania = innePrzyStronie.liczba;
+            for (std::size_t i : innePrzyStronie.pozycje)
+                wynik.miejscaInnegoKodowania.push_back(opisMiejsca(tekst, i));
             return wynik;
         }
         // Edytor przekodował plik na UTF-8 i zostawił deklarację strony jednobajtowej.
-        if (deklaracja == Deklaracja::iso8859_2 || deklaracja == Deklaracja::inna)
-            wynik.deklaracjaWbrewTresci = nazwaDlaOperatora(nazwa);
+        if (jednobajtowa) wynik.deklaracjaWbrewTresci = nazwaDlaOperatora(nazwa);
     }
     // Treść w UTF-8 (BOM rozstrzyga przed deklaracją): bajty spoza jego znaków (plik mieszany) zostają bajtami
-    // Windows-1250, a pary wielkich liter wśród liter łacińskich czyta się jak UTF-8; jedne i drugie wynik wskazuje.
-    PolaInnegoKodowania pola(tekst);
-    przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{}, pola);
+    // Windows-1250, a przypadki czyta się jak UTF-8; jedne i drugie wynik wskazuje.
+    PozycjePoPrzekodowaniu pozycje(dowody.innePrzyUtf8.pozycje);
+    przekodujUtf8WMiejscu(tekst, OdstepyZaBajty{}, pozycje);
     // Treść z BOM, która nie jest UTF-8, przeczy mu (przekodowana i tak, do testów).
-    wynik.bomPrzedInnymKodowaniem = bom && pola.obcy;
+    wynik.bomPrzedInnymKodowaniem = bom && dowody.obceBajty;
     if (wynik.bomPrzedInnymKodowaniem) return wynik;
-    wynik.liczbaMiejscInnegoKodowania = pola.liczba;
-    for (std::size_t i : pola.pozycje) wynik.miejscaInnegoKodowania.push_back(opisMiejsca(tekst, i));
+    wynik.liczbaMiejscInnegoKodowania = dowody.innePrzyUtf8.liczba;
+    for (std::size_t i : pozycje.wyniki) wynik.miejscaInnegoKodowania.push_back(opisMiejsca(tekst, i));
     return wynik;
 }
 

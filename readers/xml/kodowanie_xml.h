@@ -13,23 +13,30 @@ struct KodowaniePlikuXml {
     // Deklaracja kodowania innego niż UTF-8 nad treścią w UTF-8, którą przekodowano jak UTF-8: nazwa z deklaracji
     // (najwyżej 40 bajtów, znak spoza drukowalnego ASCII jako '?'); pusta, gdy nie ma czego mówić.
     std::string deklaracjaWbrewTresci;
-    // Treść w UTF-8 z tekstem w innym kodowaniu: bajty spoza znaków UTF-8 (zostają bajtami Windows-1250) albo para
-    // wielkich liter Windows-1250, która jest znakiem UTF-8 ("ÓŁ" w "SPÓŁKA"), wśród liter łacińskich. Liczba
-    // takich pól (odcinków tekstu między znacznikami i cudzysłowami) i opisy pierwszych pięciu: "NAZWA: tekst",
-    // nazwa elementu albo atrybutu i jego tekst (najwyżej 40 bajtów) tak, jak go wczytano.
+    // Treść z tekstem w dwóch kodowaniach: liczba pól (odcinków tekstu między znacznikami i cudzysłowami) w kodowaniu
+    // innym niż to, w którym plik wczytano, i opisy pierwszych pięciu: "NAZWA: tekst", nazwa elementu albo atrybutu
+    // i jego tekst (najwyżej 40 bajtów) tak, jak go wczytano. Przy odczycie jak UTF-8 to pola z bajtami spoza znaków
+    // UTF-8 (zostają bajtami Windows-1250) albo z przypadkami (znak UTF-8 złożony z dwóch znaków Windows-1250, jak
+    // "ÓŁ" w "SPÓŁKA"); przy odczycie w stronie z deklaracji pola ze znakami UTF-8.
     std::size_t liczbaMiejscInnegoKodowania = 0;
     std::vector<std::string> miejscaInnegoKodowania;
+    // Kodowanie, w którym wczytano resztę pliku (nazwa do wiersza podsumowania o polach w innym kodowaniu).
+    std::string kodowanieReszty = "UTF-8";
 };
 
 // Tekst pliku XML w Windows-1250 według jego znaków kodowania. BOM UTF-8 rozstrzyga przed deklaracją (edytor zapisuje
 // plik z BOM i zostawia starą deklarację; plik w UTF-16 odrzuca dalej test znaczników czytnika): plik przekodowany jak
-// UTF-8, a treść, która nie jest poprawnym UTF-8, wynik nazywa sprzeczną z BOM. Bez BOM treść bez znaku UTF-8 innego
-// niż para wielkich liter Windows-1250 jest w stronie jednobajtowej: przy deklaracji ISO-8859-2 przepisana na
-// Windows-1250, przy każdej innej (UTF-8, "utf8", Windows-1250, bez deklaracji) bez zmian. Treść z takim znakiem jest
-// w UTF-8 i przekodowana jak UTF-8 przy każdej deklaracji (strony jednobajtowej: z nazwą deklaracji w wyniku, edytor
-// przekodował plik); bajty spoza znaków UTF-8 zostają bajtami Windows-1250, a one i pary wielkich liter wśród liter
-// łacińskich trafiają do wyniku jako pola w innym kodowaniu. Nigdy cały plik w UTF-8 nie jest czytany jak
-// Windows-1250 z powodu kilku obcych bajtów.
+// UTF-8, a treść, która nie jest poprawnym UTF-8, wynik nazywa sprzeczną z BOM. Bez BOM rozstrzyga cała treść, po
+// rodzajach dowodów: bajty, które nie mogą być UTF-8; przypadki, czyli znaki UTF-8, których strona nie ma, złożone
+// z wielkiej Ć, Ę, Ń albo Ó i znaku strony za nią, obok litery łacińskiej albo znaku typograficznego ("Ń”" w „JELEŃ”
+// to "є"), poza znakiem przy znaku tego samego pisma (cyrylica w słowie cyrylicą); znaki prawdziwe, czyli każdy inny
+// poprawny znak wielobajtowy.
+// - Znaki prawdziwe bez obcych bajtów: UTF-8 przy każdej deklaracji (strony jednobajtowej: z nazwą deklaracji w wyniku,
+//   edytor przekodował plik); przypadki czyta się jak UTF-8, a ich pola wynik nazywa.
+// - Bez znaku prawdziwego: strona jednobajtowa, przy deklaracji ISO-8859-2 przepisana na Windows-1250, przy każdej
+//   innej (UTF-8, "utf8", Windows-1250, bez deklaracji) bez zmian. Jeden przypadek nie przeważa reszty pliku.
+// - Znaki prawdziwe i obce bajty: kodowanie deklaracji (bez niej albo przy UTF-8: UTF-8, obce bajty zostają bajtami
+//   Windows-1250), a wynik nazywa pola w tym drugim kodowaniu.
 KodowaniePlikuXml przekodujPlikXml(std::string& tekst);
 
 // Odwołania znakowe "&#N;" i "&#xH;" poza sekcjami CDATA zamienione na znaki Windows-1250 (zapisZnakuCp1250,

@@ -28,7 +28,8 @@ bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::strin
         return false;
     }
     if (!kodowanie.deklaracjaWbrewTresci.empty()) policzKodowanieWbrewDeklaracji(kodowanie.deklaracjaWbrewTresci);
-    zanotujPolaInnegoKodowania(kodowanie.liczbaMiejscInnegoKodowania, kodowanie.miejscaInnegoKodowania);
+    zanotujPolaInnegoKodowania(kodowanie.liczbaMiejscInnegoKodowania, kodowanie.miejscaInnegoKodowania,
+                               kodowanie.kodowanieReszty);
     return true;
 }
 

@@ -243,8 +243,41 @@ TEST(Podsumowanie, PolaInnegoKodowania) {
               krajowe + "\r\n" + etykieta + "9 (A: a, B: b, C: c, D: d, E: " + std::string(57, 'e') + ", ...)\r\n" +
                   "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie windows-1250: wczytano go jako "
                   "UTF-8.\r\n");
+    // Plik wczytany w stronie z deklaracji (znaki UTF-8 i obce bajty): wiersz podaje tę stronę.
+    wyzerujPominieteDokumenty();
+    zanotujPolaInnegoKodowania(2, {"N: Zak\xC5\x82" "ad"}, "windows-1250");
+    EXPECT_EQ(podsumowanieWczytanych(),
+              krajowe + "\r\nPola zapisane w innym kodowaniu niż reszta pliku (windows-1250), sprawdź je w programie "
+                        "źródłowym: 2 (N: Zak\xC5\x82" "ad, ...)\r\n");
     wyzerujPominieteDokumenty();
     zanotujPolaInnegoKodowania(0, {});
+    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+}
+
+// Linia bez końca na końcu pliku: wiersz złożony przez czytnik na końcu bloku pod rodzajami (za polami w innym
+// kodowaniu), przed wierszem o deklaracji wbrew treści; najwyżej 300 znaków; nowe wczytanie zaczyna bez niego.
+TEST(Podsumowanie, KoniecBezZnakuKoncaWiersza) {
+    const std::string krajowe = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                                "DOKUMENTY KRAJOWE:\r\n- faktury zakupu towaru - 1\r\n";
+    ListaTestowa lista({"FVZT"});
+    wyzerujPominieteDokumenty();
+    zanotujKoniecBezZnakuKoncaWiersza("Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: \"x\"");
+    EXPECT_EQ(podsumowanieWczytanych(),
+              krajowe + "\r\nPlik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: \"x\"\r\n");
+    zanotujPolaInnegoKodowania(1, {"N: a"});
+    zanotujZlaczoneEksporty(2);
+    policzKodowanieWbrewDeklaracji("windows-1250");
+    EXPECT_EQ(podsumowanieWczytanych(),
+              krajowe + "\r\nEksporty złączone w jednym pliku (wczytane wszystkie): 2\r\n"
+                        "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: "
+                        "1 (N: a)\r\n"
+                        "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: \"x\"\r\n"
+                        "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie windows-1250: "
+                        "wczytano go jako UTF-8.\r\n");
+    wyzerujPominieteDokumenty();
+    zanotujKoniecBezZnakuKoncaWiersza(std::string(400, 'x'));
+    EXPECT_EQ(podsumowanieWczytanych(), krajowe + "\r\n" + std::string(300, 'x') + "\r\n");
+    wyzerujPominieteDokumenty();
     EXPECT_EQ(podsumowanieWczytanych(), krajowe);
 }
 

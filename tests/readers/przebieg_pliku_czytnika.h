@@ -65,6 +65,24 @@ void sprawdzBladBudowy(const std::string& tresc, const std::string& tekstBledu, 
     sprawdzKomunikat(srodowisko.op.komunikaty[0], tekstBledu, tytulBledu, BLAD_ZADANIOWY);
 }
 
+// Podsumowanie całego pliku z wierszem o ostatniej linii bez znaku końca wiersza, napisanym wprost: na końcu bloku
+// pod rodzajami (blok zaczyna pusty wiersz, gdy jeszcze go nie ma).
+inline std::string podsumowanieZWierszemKonca(const std::string& podsumowanie, const std::string& sprawdz) {
+    const std::size_t ostatniWiersz = podsumowanie.rfind("\r\n", podsumowanie.size() - 3);
+    const bool bezBloku = ostatniWiersz != std::string::npos && podsumowanie.compare(ostatniWiersz + 2, 2, "- ") == 0;
+    return podsumowanie + (bezBloku ? "\r\n" : "") +
+           "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: " + sprawdz + "\r\n";
+}
+
+// Przebieg wczytania (przebiegWczytania) z ostatnim oknem, podsumowaniem, z tym wierszem.
+inline std::string przebiegZWierszemKonca(const std::string& przebieg, const std::string& sprawdz) {
+    const std::string okno = "okno: : ";
+    const std::size_t podsumowanie = przebieg.rfind(okno) + okno.size();
+    return przebieg.substr(0, podsumowanie) +
+           podsumowanieZWierszemKonca(przebieg.substr(podsumowanie, przebieg.size() - podsumowanie - 1), sprawdz) +
+           "\n";
+}
+
 // Każde pole każdego dokumentu listy i teksty okien: dwa wczytania porównywane jednym tekstem.
 inline std::string przebiegWczytania(const SrodowiskoCzytnika& s, int wynik) {
     std::string t = "wynik " + std::to_string(wynik) + ", dokumentów " + std::to_string(s.lista.size()) + "\n";

@@ -116,21 +116,24 @@ void sprawdzPlikUrwany(const std::string& sciezkaFikstury, const std::vector<std
     EXPECT_EQ(zCtrlZ.lista.size(), caly.lista.size());
 }
 
-// Jak kończy się wczytanie pliku zrobionego z fikstury: tak samo jak całej (każde pole i każde okno), tyle samo
-// dokumentów (ucięty tekst, którego nic nie rozpozna) albo odrzucenie jednym oknem pliku niekompletnego.
-enum class KoniecPliku { jakCaly, tyleSamoDokumentow, urwany };
+// Koniec pliku zrobionego z fikstury: część wiersza podsumowania za "sprawdź: " (dokument i wartość, gdy plik może
+// być cały) albo URWANY (plik odrzucony jednym oknem pliku niekompletnego).
+inline const std::string URWANY = "(urwany)";
 struct KoniecFikstury {
     const char* opis;
     std::size_t odciete;  // znaki odcięte od końca ostatniej linii (bez jej końca)
-    KoniecPliku wynik;
+    std::string sprawdz;
 };
 
-// Pliki całe i ucięte z jednej fikstury w jednej tabeli, każdy porównany z wczytaniem całej fikstury. Zawsze też
-// ostatnia linia bez końca i z samym CR na końcu (kopia ucięta między CR a LF, także z zerami za nim): wszystkie
-// wczytują się jak cała.
+// Pliki całe i ucięte z jednej fikstury w jednej tabeli (kształt wspólny czytnikom tekstowym): ostatnia linia bez
+// końca, która może być cała, wczytuje się z tyloma dokumentami co cała fikstura i tymi samymi oknami, a podsumowanie
+// dostaje jeden wiersz z dokumentem i wartością do sprawdzenia; urwana odrzuca plik. Zawsze też: sama fikstura bez
+// końca ostatniej linii (dokumenty i okna jak całej, z tym wierszem: sprawdzCalej), z Ctrl-Z za ostatnią wartością
+// (znak końca pliku, nie treść pola: to samo), z samym CR na końcu (kopia ucięta między CR a LF, także z zerami za
+// nim), z Ctrl-Z za końcem linii i z samymi CR jako końcami linii (jak cała, bez wiersza).
 template <typename Czytnik>
-void sprawdzKonceFikstury(const std::string& sciezkaFikstury, std::vector<KoniecFikstury> przypadki,
-                          const std::string& tytulBledu) {
+void sprawdzKonceFikstury(const std::string& sciezkaFikstury, const std::string& sprawdzCalej,
+                          std::vector<KoniecFikstury> przypadki, const std::string& tytulBledu) {
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(sciezkaFikstury, bajty)) << sciezkaFikstury;
     const std::string bezKonca = bajty.substr(0, bajty.find_last_not_of("\r\n") + 1);
@@ -138,31 +141,51 @@ void sprawdzKonceFikstury(const std::string& sciezkaFikstury, std::vector<Koniec
     const std::string przebiegCalego = przebiegWczytania(caly, caly.wczytaj<Czytnik>(caly.plik("p.csv", bajty)));
     ASSERT_TRUE(plikWczytany);
     ASSERT_FALSE(caly.lista.empty());
-    przypadki.insert(przypadki.begin(), {{"bez końca linii", 0, KoniecPliku::jakCaly},
-                                         {"samo CR na końcu", 0, KoniecPliku::jakCaly},
-                                         {"samo CR i zera na końcu", 0, KoniecPliku::jakCaly}});
-    const std::string dopiski[] = {"", "\r", std::string("\r\0\0\0", 4)};
-    for (std::size_t i = 0; i < przypadki.size(); ++i) {
-        const KoniecFikstury& p = przypadki[i];
-        const std::string plik = bezKonca.substr(0, bezKonca.size() - p.odciete) + (i < 3 ? dopiski[i] : "");
+    const std::string JAK_CALY;  // bez wiersza: przebieg jak całej fikstury
+    struct Dopisek {
+        const char* opis;
+        std::string bajty;
+        std::string sprawdz;
+    };
+    const Dopisek dopiski[] = {
+        {"bez końca linii", "", sprawdzCalej},
+        {"Ctrl-Z za ostatnią wartością", std::string("\x1A\x1A\0", 3), sprawdzCalej},
+        {"samo CR na końcu", "\r", JAK_CALY},
+        {"samo CR i zera na końcu", std::string("\r\0\0\0", 4), JAK_CALY},
+        {"Ctrl-Z za końcem linii", "\r\n\x1A", JAK_CALY},
+    };
+    for (const Dopisek& d : dopiski) {
+        SCOPED_TRACE(d.opis);
+        SrodowiskoCzytnika s;
+        const std::string przebieg = przebiegWczytania(s, s.wczytaj<Czytnik>(s.plik("p.csv", bezKonca + d.bajty)));
+        EXPECT_EQ(przebieg, d.sprawdz.empty() ? przebiegCalego : przebiegZWierszemKonca(przebiegCalego, d.sprawdz));
+    }
+    {
+        // Same CR jako końce linii (plik z Maca albo kopia, która zgubiła LF): jak cały.
+        SCOPED_TRACE("same CR");
+        std::string zCr;
+        for (std::size_t i = 0; i < bajty.size(); ++i) {
+            if (bajty[i] == '\r' && i + 1 < bajty.size() && bajty[i + 1] == '\n') continue;
+            zCr += bajty[i] == '\n' ? '\r' : bajty[i];
+        }
+        SrodowiskoCzytnika s;
+        EXPECT_EQ(przebiegWczytania(s, s.wczytaj<Czytnik>(s.plik("p.csv", zCr))), przebiegCalego);
+    }
+    for (const KoniecFikstury& p : przypadki) {
+        const std::string plik = bezKonca.substr(0, bezKonca.size() - p.odciete);
         SCOPED_TRACE(std::string(p.opis) + ": ..." + plik.substr(plik.size() > 30 ? plik.size() - 30 : 0));
         SrodowiskoCzytnika s;
         const int wynik = s.wczytaj<Czytnik>(s.plik("p.csv", plik));
-        switch (p.wynik) {
-            case KoniecPliku::jakCaly:
-                EXPECT_EQ(przebiegWczytania(s, wynik), przebiegCalego);
-                break;
-            case KoniecPliku::tyleSamoDokumentow:
-                EXPECT_EQ(wynik, 0);
-                EXPECT_TRUE(plikWczytany);
-                EXPECT_EQ(s.lista.size(), caly.lista.size());
-                EXPECT_NE(przebiegWczytania(s, wynik), przebiegCalego);
-                break;
-            case KoniecPliku::urwany:
-                EXPECT_EQ(wynik, 0);
-                sprawdzOdrzucenieUrwanego(s, tytulBledu);
-                EXPECT_EQ(s.pole.tekst, "");  // bez proponowanej nazwy
-                break;
+        EXPECT_EQ(wynik, 0);
+        if (p.sprawdz == URWANY) {
+            sprawdzOdrzucenieUrwanego(s, tytulBledu);
+            EXPECT_EQ(s.pole.tekst, "");  // bez proponowanej nazwy
+        } else {
+            EXPECT_TRUE(plikWczytany);
+            EXPECT_EQ(s.lista.size(), caly.lista.size());
+            ASSERT_EQ(s.op.komunikaty.size(), caly.op.komunikaty.size());
+            EXPECT_EQ(s.op.komunikaty.back().tekst,
+                      podsumowanieZWierszemKonca(caly.op.komunikaty.back().tekst, p.sprawdz));
         }
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
     }

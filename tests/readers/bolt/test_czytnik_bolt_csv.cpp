@@ -186,13 +186,15 @@ TEST(CzytnikBoltCsv, KrotkiWierszPominiety) {
 // forma płatności "55,20"), wiersz bez NIP-u (pole mniej: dotąd NIP z kwoty netto), suma arkusza "Razem" bez
 // daty; liczone z numerami wierszy. Wiersz z samych separatorów, pusty i z odstępów pomijane bez słowa (dotąd
 // puste faktury: osiem dokumentów zamiast trzech). Obok wczytują się "Alfa; Beta" w cudzysłowie i ostatni
-// wiersz bez końca linii.
+// wiersz bez końca linii, który podsumowanie nazywa.
 TEST(CzytnikBoltCsv, WierszeNieBedaceDokumentami) {
     testy::sprawdzWariant<CzytnikBoltCsv>(KATALOG + "bolt_wiersze_nie_dokumenty.csv",
                                           {{"B-1", "GAMMA", "5213017228", 100, 8, 108, "Karta"},
                                            {"B-3", "ALFA. BETA", "5260250274", 51.11, 4.09, 55.2, "Karta"},
                                            {"B-5", "EPSILON", "5213017228", 10, 0.8, 10.8, "Karta"}},
-                                          podsumowanie(3, "3 (wiersze: 3, 5, 6)"));
+                                          podsumowanie(3, "3 (wiersze: 3, 5, 6)") +
+                                              "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: "
+                                              "B-5, Metoda płatności = \"Karta\"\r\n");
 }
 
 // Encja nabywcy nie rozdziela pól: '&' staje się odstępem, ';' encji kropką jak ';' w polu w cudzysłowie
@@ -331,20 +333,24 @@ TEST(CzytnikBoltCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
 }
 
 // Końce ostatniego wiersza w jednej tabeli na fiksturę. Brutto w ostatniej kolumnie ("…;10,00;0,80;10,80"):
-// ucięte tak, że netto + VAT nie daje brutto, odrzuca plik. Metoda płatności w ostatniej kolumnie ("…;246,00;
-// Karta"): samo CR na końcu nie zostaje w polu (dotąd "Karta\r"); uciętej metody ("Kart") nic nie rozpozna,
-// więc plik się wczytuje.
+// urwane przed groszami ("10,") albo z mniej polami odrzuca plik; inne cięcie może być całym wierszem, więc plik się
+// wczytuje, a podsumowanie nazywa brutto do sprawdzenia (dotąd "1" i puste odrzucane arytmetyką, którą cały wiersz
+// może nie spełnić). Metoda płatności w ostatniej kolumnie ("…;246,00;Karta"): samo CR na końcu nie zostaje w polu
+// (dotąd "Karta\r"), a "Got" z "Gotówka" i "Kart" z "Karta" nazywa podsumowanie (dotąd bez słowa).
 TEST(CzytnikBoltCsv, KoniecOstatniegoWiersza) {
-    using testy::KoniecPliku;
-    testy::sprawdzKonceFikstury<CzytnikBoltCsv>(KATALOG + "bolt_formy_platnosci.csv",
-                                                {{"brutto 10,8", 1, KoniecPliku::jakCaly},
-                                                 {"brutto 10,", 2, KoniecPliku::urwany},
-                                                 {"brutto 1", 4, KoniecPliku::urwany},
-                                                 {"brutto puste", 5, KoniecPliku::urwany}},
+    const std::string& URWANY = testy::URWANY;
+    testy::sprawdzKonceFikstury<CzytnikBoltCsv>(KATALOG + "bolt_formy_platnosci.csv", "B-6, Cena brutto = \"10,80\"",
+                                                {{"brutto 10,8", 1, "B-6, Cena brutto = \"10,8\""},
+                                                 {"brutto 10,", 2, URWANY},
+                                                 {"brutto 1", 4, "B-6, Cena brutto = \"1\""},
+                                                 {"brutto puste", 5, "B-6, Cena brutto = \"\""},
+                                                 {"bez brutto", 6, URWANY}},
                                                 "Błąd 243");
     testy::sprawdzKonceFikstury<CzytnikBoltCsv>(KATALOG + "bolt_srednik_bom_crlf.csv",
-                                                {{"metoda Kart", 1, KoniecPliku::tyleSamoDokumentow},
-                                                 {"w kwocie brutto", 8, KoniecPliku::urwany}},
+                                                "FV/2024/003, Metoda płatności = \"Karta\"",
+                                                {{"metoda Kart", 1, "FV/2024/003, Metoda płatności = \"Kart\""},
+                                                 {"metoda pusta", 5, "FV/2024/003, Metoda płatności = \"\""},
+                                                 {"w kwocie brutto", 8, URWANY}},
                                                 "Błąd 243");
 }
 

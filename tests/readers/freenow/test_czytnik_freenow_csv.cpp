@@ -283,16 +283,18 @@ TEST(CzytnikFreeNowCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
         "Błąd 217");
 }
 
-// Ostatni wiersz ("…;10,00;0,80;10,80") cały i ucięty w jednej tabeli: ucięte brutto, przy którym netto + VAT nie
-// daje brutto, odrzuca plik; "10,8" to ta sama kwota.
+// Ostatni wiersz ("…;10,00;0,80;10,80") cały i ucięty w jednej tabeli: brutto urwane przed groszami i wiersz
+// o mniej polach odrzucają plik; inne cięcie może być całym wierszem (wczytany, brutto do sprawdzenia w
+// podsumowaniu; dotąd "1" i puste odrzucane arytmetyką).
 TEST(CzytnikFreeNowCsv, KoniecOstatniegoWiersza) {
-    using testy::KoniecPliku;
+    const std::string& URWANY = testy::URWANY;
     testy::sprawdzKonceFikstury<CzytnikFreeNowCsv>(KATALOG + "freenow_kwoty_w_nawiasach.csv",
-                                                   {{"brutto 10,8", 1, KoniecPliku::jakCaly},
-                                                    {"brutto 10,", 2, KoniecPliku::urwany},
-                                                    {"brutto 1", 4, KoniecPliku::urwany},
-                                                    {"brutto puste", 5, KoniecPliku::urwany},
-                                                    {"w kwocie VAT", 7, KoniecPliku::urwany}},
+                                                   "FN-042, Gross Amount = \"10,80\"",
+                                                   {{"brutto 10,8", 1, "FN-042, Gross Amount = \"10,8\""},
+                                                    {"brutto 10,", 2, URWANY},
+                                                    {"brutto 1", 4, "FN-042, Gross Amount = \"1\""},
+                                                    {"brutto puste", 5, "FN-042, Gross Amount = \"\""},
+                                                    {"w kwocie VAT", 7, URWANY}},
                                                    "Błąd 217");
 }
 

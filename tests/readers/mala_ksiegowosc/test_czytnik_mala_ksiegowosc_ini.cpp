@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/zrzut_rejestru.h"
+#include "platform/cp1250.h"
 #include "platform/pliki.h"
 
 #include "tests/readers/otwarcie_pliku_czytnika.h"
@@ -64,7 +66,10 @@ TEST(CzytnikMalaKsiegowoscIni, PlikZCzteremaSekcjami) {
                             "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
                             "- korekty faktur zakupu towaru - 1\r\n- faktury sprzedaży - zafiskalizowane - 1\r\n"
                             "\r\nDokumenty bez rozpoznanego rodzaju (nie zostaną zapisane): 1\r\n"
-                            "Dokumenty pominięte (nie są fakturami): 1\r\n",
+                            "Dokumenty pominięte (nie są fakturami): 1\r\n"
+                            // Fikstura kończy się bez końca ostatniej linii (pusta nazwa kontrahenta, bez numeru).
+                            "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: [Dokument 4], "
+                            "KONTRAHENT-NAZWA PELNA = \"\"\r\n",
                             "", testy::INFORMACJA_ZADANIOWA);
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
 }
@@ -184,7 +189,7 @@ TEST(CzytnikMalaKsiegowoscIni, NaglowekSekcjiTylkoNaPoczatkuLinii) {
     const Przypadek przypadki[] = {{"\n\t ", 2}, {"\r", 2}, {"\nx", 1}, {"=", 1}};
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika s;
-        const std::string sekcja = "FAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\nNETTO=1\n";
+        const std::string sekcja = "FAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\nNETTO=1\nVAT=0\nBRUTTO=1\n";
         ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(
                       s.plik("p.ini", "[Dokument 1]\n" + sekcja + p.przed + "[Dokument 2]\n" + sekcja)),
                   0);
@@ -193,7 +198,7 @@ TEST(CzytnikMalaKsiegowoscIni, NaglowekSekcjiTylkoNaPoczatkuLinii) {
 
     // Plik zapisany z BOM UTF-8 (Notatnik) zaczyna się od nagłówka pierwszej sekcji: ten dokument zostaje.
     testy::SrodowiskoCzytnika zBom;
-    const std::string sekcja = "FAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\nNETTO=1\n";
+    const std::string sekcja = "FAKTURA=tak\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\nNETTO=1\nVAT=0\nBRUTTO=1\n";
     ASSERT_EQ(zBom.wczytaj<CzytnikMalaKsiegowoscIni>(
                   zBom.plik("bom.ini", "\xEF\xBB\xBF[Dokument 1]\r\n" + sekcja + "[Dokument 2]\r\n" + sekcja)),
               0);
@@ -262,7 +267,7 @@ TEST(CzytnikMalaKsiegowoscIni, CrPrzedLfNieSklejaLiniiICudzyslowyTypograficzneZn
     testy::SrodowiskoCzytnika srodowisko;
     const std::string sciezka =
         srodowisko.plik("crcrlf.ini", "[Dokument 1]\r\r\nFAKTURA=tak\r\r\nKONTRAHENT-NAZWA PELNA=\x84" "Beta\x94\r\r\nTYP=FA\r\r\n"
-                                      "NETTO-23=100\r\r\nVAT-23=23\r\r\nNETTO=1\r\r\n");
+                                      "NETTO-23=100\r\r\nVAT-23=23\r\r\nNETTO=1\r\r\nVAT=0\r\r\nBRUTTO=1\r\r\n");
     ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(sciezka), 0);
     ASSERT_EQ(srodowisko.lista.size(), 1u);
     EXPECT_EQ(srodowisko.lista[0].nazwaPelnaKontrahenta(), "Beta");
@@ -277,6 +282,7 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
     std::string powtorzenia = ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=y\nTYP=FA\n" +
                               std::string(1000000, ' ') + "NETTO=1\n";
     for (int i = 0; i < 200000; ++i) powtorzenia += "NETTO=1\n";
+    powtorzenia += "VAT=0\nBRUTTO=1\n";
     struct Przypadek {
         std::string opis;
         std::string bajty;
@@ -298,16 +304,24 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         {"ucięta, za ostatnią linią same odstępy", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nNETTO-23=1\n \t", 0, 0,
          true},
         {"ucięta między CR a LF", ZNACZNIKI + "[Dokument 2]\r\nFAKTURA=tak\r\nNETTO-23=1\r", 0, 0, true},
-        // Sekcja z rodzajem i nazwą kontrahenta bez końca ostatniej linii, także urwana między CR a LF: pełna.
-        {"pełna sekcja bez końca linii", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=y\nTYP=FA\nNETTO=2",
-         0, 1},
+        // Sekcja z rodzajem, nazwą kontrahenta i sumami bez końca ostatniej linii, także urwana między CR a LF: pełna.
+        {"pełna sekcja bez końca linii",
+         ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=y\nTYP=FA\nNETTO=2\nVAT=0\nBRUTTO=2", 0, 1},
         {"pełna sekcja urwana między CR a LF",
-         ZNACZNIKI + "[Dokument 2]\r\nFAKTURA=tak\r\nKONTRAHENT-NAZWA PELNA=y\r\nTYP=FA\r\nNETTO=2\r", 0, 1},
+         ZNACZNIKI + "[Dokument 2]\r\nFAKTURA=tak\r\nKONTRAHENT-NAZWA PELNA=y\r\nTYP=FA\r\nNETTO=2\r\nVAT=0\r\n"
+                     "BRUTTO=2\r",
+         0, 1},
+        // Faktura bez sum (NETTO, VAT, BRUTTO są w każdej fakturze eksportu) i bez zapłaty za nimi: urwana.
+        {"faktura bez sum na końcu pliku", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=y\nNETTO=2\n",
+         0, 0, true},
         // Bez końca linii i bez '=': klucz urwany przed wartością.
         {"klucz urwany przed '='", ZNACZNIKI + "[Dokument 2]\nFAKTURA=tak\nKONTRAHENT-NAZWA PELNA=y\nTYP=FA\nNET", 0, 0,
          true},
-        {"śmieci ze znacznikami", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak\n", 0, 1},
-        {"śmieci ze znacznikami, bez końca linii", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak", 0, 1},
+        // Śmieci w sekcji, która na końcu mówi, że jest fakturą, a nie ma sum: urwana.
+        {"śmieci ze znacznikami", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak\n", 0, 0, true},
+        {"śmieci ze znacznikami, bez końca linii", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak", 0, 0, true},
+        {"śmieci ze znacznikami i sumami", ZNACZNIKI + smieci + "[Dokument 9]FAKTURA=tak\nNETTO=1\nVAT=0\nBRUTTO=1\n",
+         0, 1},
         {"sam znacznik sekcji na końcu", ZNACZNIKI + "FAKTURA=tak\n[Dokument ", 0, 0, true},
         // Urwany, zanim doszedł do któregoś znacznika: samo okno pliku niekompletnego (dotąd okno budowy, a za nim
         // okno "Plik nie został wczytany"), gdy widać urwanie i plik ma sekcję albo zaczyna się nagłówkiem eksportu.
@@ -315,7 +329,9 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         {"urwany za nagłówkiem sekcji przed znacznikami", "[Nagłówek]\r\nWERSJA=1\r\n[Dokument 1]\r\n", 0, 0, true},
         {"urwany w fladze przed znacznikami", "[Nagłówek]\r\n[Dokument 1]\r\nFAKTURA=ta", 0, 0, true},
         {"urwany w nagłówku sekcji", "[Nagłówek]\r\nWERSJA=1\r\n[Dokum", 0, 0, true},
-        {"bez znacznika na końcu pełnej linii", "[Nagłówek]\r\nWERSJA=1\r\n[Dokument 1]\r\nFAKTURA=tak\r\nTYP=FA", 1,
+        {"bez znacznika na końcu pełnej linii, faktura bez sum",
+         "[Nagłówek]\r\nWERSJA=1\r\n[Dokument 1]\r\nFAKTURA=tak\r\nTYP=FA", 0, 0, true},
+        {"bez znacznika na końcu pełnej linii", "[Nagłówek]\r\nWERSJA=1\r\n[Dokument 1]\r\nFAKTURA=nie\r\nTYP=FA", 1,
          0},
         {"bez nagłówka eksportu i sekcji, linia bez '='", "WERSJA=1\r\n[Dokum", 1, 0},
         {"klucz po odstępach powtórzony w wielu liniach", powtorzenia, 0, 1},
@@ -465,76 +481,129 @@ TEST(CzytnikMalaKsiegowoscIni, UrwanieNaKoncuLiniiOstatniejSekcji) {
     }
 }
 
-// Flaga albo klucz zapłaty, których sekcja może nie mieć, nie decydują o urwaniu (dotąd trzy faktury, dwie pierwsze
-// z "MPP=tak" za "BRUTTO=", a ostatnia bez linii MPP, dawały "Błąd 482 ... urywa się przed końcem" i nic nie
-// wczytywały): decydują sumy i ich arytmetyka. Obok pełnych plików urwani sąsiedzi: bez sum, bez końca ostatniej
-// linii w sumie, której brutto nie jest netto + VAT, w kwocie albo fladze urwanej w środku wartości ("MPP=TA").
-TEST(CzytnikMalaKsiegowoscIni, KluczeBezKtorychSekcjaJestPelnaNieDecyduja) {
-    const auto faktura = [](int numer, const std::string& koniec) {
+// Koniec ostatniej sekcji, pliki całe i ucięte w jednej tabeli. Odrzucona jako urwana tylko sekcja, jakiej nie ma
+// żaden cały plik: faktura bez którejś sumy (NETTO, VAT, BRUTTO są w każdej fakturze eksportu) i bez zapłaty, którą
+// eksport pisze za nimi, sam nagłówek sekcji, a bez końca ostatniej linii klucz bez '=', flaga, która jest tylko
+// początkiem "tak" albo "nie", i kwota urwana przed groszami albo do znaku. Inna linia bez końca może być cała: plik
+// się wczytuje, a podsumowanie nazywa fakturę, klucz i wartość (dotąd "ZAPŁACONO=17" z 173,00 wczytywało się bez
+// słowa z zapłatą 17,00, a "BRUTTO=177,0" i stawki nie dające sum odrzucała arytmetyka, którą cała sekcja może nie
+// spełnić). Ostatnia sekcja nie jest porównywana z innymi sekcjami pliku: sekcja bez klucza "FAKTURA", który mają
+// inne, i pierwsza faktura zakupu za sprzedażami wczytują się jak każde inne.
+TEST(CzytnikMalaKsiegowoscIni, KoniecOstatniejSekcji) {
+    const auto faktura = [](int numer, const std::string& koniec, const std::string& stawki = "") {
         return "[Dokument " + std::to_string(numer) + "]\r\nFAKTURA=tak\r\nTYP=FA\r\nSYMBOL DOKUMENTU=FA\r\n" +
                "KOREKTA=nie\r\nNUMER FAKTURY=FV " + std::to_string(numer) +
                "\r\nKONTRAHENT-NAZWA PELNA=Alfa\r\nNETTO-23=100,00\r\nVAT-23=23,02\r\nNETTO-08=50,00\r\n" +
-               "VAT-08=4,00\r\nNETTO=150,00\r\nVAT=27,02\r\nBRUTTO=177,02\r\n" + koniec;
+               "VAT-08=4,00\r\n" + stawki + "NETTO=150,00\r\nVAT=27,02\r\nBRUTTO=177,02\r\n" + koniec;
     };
     const std::string dwie = "[Nagłówek]\r\nWERSJA=1\r\n" + faktura(1, "ZAPŁACONO=177,02\r\nMPP=tak\r\n") +
                              faktura(2, "ZAPŁACONO=177,02\r\nMPP=tak\r\n");
-    const std::string bezSum = faktura(3, "").substr(0, faktura(3, "").find("NETTO=150"));
-    const struct {
-        const char* opis;
-        std::string tresc;
-        const char* zaplacona;  // nullptr: odrzucony jako urwany
-        const char* kody = "";
-    } przypadki[] = {
-        {"ostatnia bez MPP", dwie + faktura(3, "ZAPŁACONO=177,02\r\n"), "177.02"},
-        {"ostatnia z MPP=nie", dwie + faktura(3, "ZAPŁACONO=0\r\nMPP=nie\r\n"), "0"},
-        {"ostatnia bez ZAPŁACONO", dwie + faktura(3, "MPP=tak\r\n"), "0", "MPP"},
-        {"ostatnia bez ZAPŁACONO i MPP, bez końca linii", dwie + faktura(3, "").substr(0, faktura(3, "").size() - 2),
-         "0"},
-        {"ostatnia z MPP=TAK bez końca linii", dwie + faktura(3, "MPP=TAK"), "0", "MPP"},
-        {"ostatnia z MPP=nie bez końca linii", dwie + faktura(3, "MPP=nie"), "0"},
-        // Samo CR na końcu pliku (kopia urwana między CR a LF) kończy linię: wartość cała.
-        {"ostatnia z MPP=TAK i samym CR", dwie + faktura(3, "MPP=TAK\r"), "0", "MPP"},
-        {"ostatnia z zapłatą i samym CR", dwie + faktura(3, "ZAPŁACONO=177,\r"), "177"},
-        {"ostatnia urwana za sumami na końcu linii", dwie + faktura(3, ""), "0"},
-        {"ostatnia urwana w zapłacie, cyfry", dwie + faktura(3, "ZAPŁACONO=17"), "17"},
-        {"ostatnia urwana przed sumami", dwie + bezSum, nullptr},
-        {"ostatnia urwana przed BRUTTO",
-         dwie + faktura(3, "").substr(0, faktura(3, "").find("BRUTTO=")), nullptr},
-        {"ostatnia urwana w BRUTTO, w granicy zaokrągleń stawek",
-         dwie + faktura(3, "").substr(0, faktura(3, "").find("177,02") + 5), nullptr},
-        {"ostatnia urwana w fladze", dwie + faktura(3, "ZAPŁACONO=0\r\nMPP=TA"), nullptr},
-        {"ostatnia urwana w fladze przed wartością", dwie + faktura(3, "ZAPŁACONO=0\r\nMPP="), nullptr},
-        {"ostatnia urwana w oznaczeniu GTU", dwie + faktura(3, "GTU-05=t"), nullptr},
-        {"ostatnia urwana w \"nie\" oznaczenia przed MPP", dwie + faktura(3, "GTU-05=ni"), nullptr},
-        {"ostatnia urwana w zapłacie za przecinkiem", dwie + faktura(3, "ZAPŁACONO=177,"), nullptr},
-        {"ostatnia urwana w zapłacie za minusem", dwie + faktura(3, "ZAPŁACONO=-"), nullptr},
+    const std::string trzecia = faktura(3, "");
+    const auto przed = [&trzecia](const std::string& linia, std::size_t dodac = 0) {
+        return trzecia.substr(0, trzecia.find(linia) + dodac);
     };
-    for (const auto& p : przypadki) {
+    const std::string nieFaktura =
+        "[Dokument 3]\r\nFAKTURA=nie\r\nTYP=FA\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNETTO=1\r\n";
+    const std::string bezFlagi = "[Dokument 3]\r\nTYP=KP\r\nSYMBOL DOKUMENTU=KP\r\nNUMER=KP 1\r\nKWOTA=50,00\r\n";
+    const std::string zakup = "[Dokument 3]\r\nFAKTURA=tak\r\nTYP=PZ\r\nSYMBOL DOKUMENTU=PZ\r\nKOREKTA=nie\r\n"
+                              "NUMER FAKTURY=FZ 3\r\nKONTRAHENT-NAZWA PELNA=Beta\r\nNETTO-08=200,00\r\nVAT-08=16,00\r\n"
+                              "NETTO=200,00\r\nVAT=16,00\r\nBRUTTO=216,00\r\nZAPŁACONO=0\r\n";
+    const auto bezKonca = [](const std::string& tekst) { return tekst.substr(0, tekst.size() - 2); };
+    const std::string URWANY = "(urwany)";
+    struct Przypadek {
+        const char* opis;
+        std::string ostatnia;  // za dwiema fakturami
+        std::string sprawdz;   // za "sprawdź: " w podsumowaniu; "": bez wiersza; URWANY: plik odrzucony
+        std::size_t dokumentow = 3;
+    };
+    const Przypadek przypadki[] = {
+        {"bez MPP", faktura(3, "ZAPŁACONO=177,02\r\n"), ""},
+        {"z MPP=nie", faktura(3, "ZAPŁACONO=0\r\nMPP=nie\r\n"), ""},
+        {"bez ZAPŁACONO", faktura(3, "MPP=tak\r\n"), ""},
+        {"za sumami na końcu linii", trzecia, ""},
+        {"z MPP=TAK i samym CR", faktura(3, "MPP=TAK\r"), ""},
+        {"z zapłatą i samym CR", faktura(3, "ZAPŁACONO=177,\r"), ""},
+        {"bez ZAPŁACONO i MPP, bez końca linii", bezKonca(trzecia), "FV 3, BRUTTO = \"177,02\""},
+        {"z MPP=TAK bez końca linii", faktura(3, "MPP=TAK"), "FV 3, MPP = \"TAK\""},
+        {"z MPP=nie bez końca linii", faktura(3, "MPP=nie"), "FV 3, MPP = \"nie\""},
+        {"w zapłacie, cyfry", faktura(3, "ZAPŁACONO=17"), "FV 3, ZAPŁACONO = \"17\""},
+        {"w zapłacie, cyfry, z Ctrl-Z", faktura(3, "ZAPŁACONO=17\x1A"), "FV 3, ZAPŁACONO = \"17\""},
+        {"w BRUTTO, w granicy zaokrągleń stawek", przed("177,02", 5), "FV 3, BRUTTO = \"177,0\""},
+        {"w BRUTTO, cyfry", przed("177,02", 2), "FV 3, BRUTTO = \"17\""},
+        {"stawki nie dające sum, bez końca linii", bezKonca(faktura(3, "", "NETTO-05=9,00\r\n")),
+         "FV 3, BRUTTO = \"177,02\""},
+        {"przed sumami", przed("NETTO=150"), URWANY},
+        {"przed BRUTTO", przed("BRUTTO="), URWANY},
+        {"przed symbolem", przed("SYMBOL DOKUMENTU="), URWANY},
+        {"w BRUTTO za przecinkiem", przed("177,02", 4), URWANY},
+        {"w fladze", faktura(3, "ZAPŁACONO=0\r\nMPP=TA"), URWANY},
+        {"w fladze przed wartością", faktura(3, "ZAPŁACONO=0\r\nMPP="), URWANY},
+        {"w oznaczeniu GTU", faktura(3, "GTU-05=t"), URWANY},
+        {"w \"nie\" oznaczenia", faktura(3, "GTU-05=ni"), URWANY},
+        {"w zapłacie za przecinkiem", faktura(3, "ZAPŁACONO=177,"), URWANY},
+        {"w zapłacie za minusem", faktura(3, "ZAPŁACONO=-"), URWANY},
+        {"w kluczu zapłaty", faktura(3, "ZAPŁAC"), URWANY},
+        {"sam nagłówek sekcji", "[Dokument 3]\r\n", URWANY},
+        // Sekcje, które nie są fakturą: nic się z nich nie wczytuje, ale linia bez końca jest nazwana jak każda.
+        {"sekcja bez faktury", nieFaktura, ""},
+        {"sekcja bez faktury, bez końca linii", bezKonca(nieFaktura), "[Dokument 3], NETTO = \"1\""},
+        {"flaga \"ta\" z końcem linii", "[Dokument 3]\r\nFAKTURA=ta\r\n", ""},
+        {"flaga \"nie\" bez końca linii", "[Dokument 3]\r\nFAKTURA=nie", "[Dokument 3], FAKTURA = \"nie\""},
+        {"flaga faktury \"ta\"", "[Dokument 3]\r\nFAKTURA=ta", URWANY},
+        {"flaga faktury \"n\"", "[Dokument 3]\r\nFAKTURA=n", URWANY},
+        {"sekcja bez klucza FAKTURA, który mają inne", bezFlagi, ""},
+        {"sekcja bez klucza FAKTURA, bez końca linii", bezKonca(bezFlagi), "[Dokument 3], KWOTA = \"50,00\""},
+        {"zakup za sprzedażami", zakup, "", 3},
+        {"zakup bez końca linii", bezKonca(zakup), "FZ 3, ZAPŁACONO = \"0\"", 3},
+        // Faktura bez sum, za to z zapłatą (sumy są przed nią): cała.
+        {"faktura z zapłatą bez sum", przed("NETTO=150") + "ZAPŁACONO=10,00\r\n", ""},
+    };
+    for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        if (!p.zaplacona) {
-            sprawdzNiekompletny(p.tresc);
+        if (p.sprawdz == URWANY) {
+            sprawdzNiekompletny(dwie + p.ostatnia);
             continue;
         }
         testy::SrodowiskoCzytnika s;
-        ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", p.tresc)), 0);
+        ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", dwie + p.ostatnia)), 0);
         EXPECT_TRUE(plikWczytany);
-        ASSERT_EQ(s.lista.size(), 3u);
-        EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto(), 177.02);
-        EXPECT_DOUBLE_EQ(s.lista[2].zaplaconaKwota(), std::stod(p.zaplacona));
-        EXPECT_EQ(s.lista[2].kodyJPKV7(), p.kody);
-        EXPECT_EQ(s.lista[0].kodyJPKV7(), "MPP");
+        const bool faktura3 = p.ostatnia.find("FAKTURA=tak") != std::string::npos;
+        ASSERT_EQ(s.lista.size(), faktura3 ? p.dokumentow : 2u);
+        // Stawki dają sumy dokumentu; nierówne sumom z pliku zostają, jak w każdej fakturze.
+        if (faktura3 && p.ostatnia.find("FV 3") != std::string::npos) {
+            EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto(),
+                             p.ostatnia.find("NETTO-05") == std::string::npos ? 177.02 : 186.02);
+        }
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        testy::sprawdzKomunikat(s.op.komunikaty[0],
-                                "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
-                                "DOKUMENTY KRAJOWE:\r\n- faktury sprzedaży - niezafiskalizowane - 3\r\n",
-                                "", testy::INFORMACJA_ZADANIOWA);
+        const std::string& podsumowanie = s.op.komunikaty[0].tekst;
+        if (p.sprawdz.empty()) {
+            EXPECT_EQ(podsumowanie.find("bez znaku końca wiersza"), std::string::npos) << podsumowanie;
+        } else {
+            EXPECT_TRUE(podsumowanie.ends_with("\r\nPlik kończy się bez znaku końca wiersza; jeśli został ucięty, "
+                                               "sprawdź: " + p.sprawdz + "\r\n"))
+                << podsumowanie;
+        }
     }
+    // Zapłata urwana w cyfrach: dokument z tym, co zostało, a podsumowanie to mówi (pozostało 160,02 z 177,02).
+    testy::SrodowiskoCzytnika s;
+    ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("z.ini", dwie + faktura(3, "ZAPŁACONO=17"))), 0);
+    ASSERT_EQ(s.lista.size(), 3u);
+    EXPECT_DOUBLE_EQ(s.lista[2].zaplaconaKwota(), 17.0);
+    EXPECT_DOUBLE_EQ(s.lista[2].pozostaloDoZaplaty(), 160.02);
+    testy::sprawdzKomunikat(s.op.komunikaty[0],
+                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
+                            "DOKUMENTY KRAJOWE:\r\n- faktury sprzedaży - niezafiskalizowane - 3\r\n\r\n"
+                            "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: FV 3, ZAPŁACONO = "
+                            "\"17\"\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 // Dwa eksporty w jednym pliku ("copy /b"), pierwszy urwany: dotąd wczytywały się bez słowa, z fakturą bez
 // kontrahenta i kwot albo bez urwanej faktury. Teraz nagłówek następnego eksportu (na początku linii albo doklejony do
-// urwanej linii) kończy część przed nim, sądzoną jak plik, który tam się kończy; całe części wczytują się wszystkie,
-// każda sekcja najpóźniej do końca swojej części, a podsumowanie podaje liczbę eksportów.
+// urwanej linii, która nie jest wartością) kończy część przed nim, sądzoną jak plik, który tam się kończy; całe części
+// wczytują się wszystkie, każda sekcja najpóźniej do końca swojej części, a podsumowanie podaje liczbę eksportów.
+// Nagłówek za '=' albo odstępem ("KONTRAHENT-NAZWA PELNA=[Nagłówek]", dotąd Błąd 482; "Gamma [Nagłówek]") jest
+// tekstem wartości.
 TEST(CzytnikMalaKsiegowoscIni, EksportyZlaczoneWJednymPliku) {
     std::string e;
     ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_trzy_faktury.ini", e));
@@ -545,10 +614,18 @@ TEST(CzytnikMalaKsiegowoscIni, EksportyZlaczoneWJednymPliku) {
     };
     std::string wWartosci = e;
     wWartosci.replace(wWartosci.find("Gamma S.A."), 10, "Gamma [Nagłówek] S.A.");
+    std::string calaWartosc = e;
+    calaWartosc.replace(calaWartosc.find("Gamma S.A."), 10, "[Nagłówek]");
+    calaWartosc.erase(calaWartosc.find("[Nagłówek]") + 10, calaWartosc.find("\r\n", calaWartosc.find("[Nagłówek]")) -
+                                                              calaWartosc.find("[Nagłówek]") - 10);
+
     const std::string dwaEksporty =
         "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
         "- faktury sprzedaży - niezafiskalizowane - 4\r\n- korekty faktur sprzedaży - niezafiskalizowanych - 2\r\n"
         "\r\nEksporty złączone w jednym pliku (wczytane wszystkie): 2\r\n";
+    const std::string doklejony =
+        dwaEksporty +
+        "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: KOR 1/04/2024, MPP = \"TAK\"\r\n";
     const std::string jeden =
         "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
         "- faktury sprzedaży - niezafiskalizowane - 2\r\n- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n";
@@ -558,9 +635,11 @@ TEST(CzytnikMalaKsiegowoscIni, EksportyZlaczoneWJednymPliku) {
         const char* podsumowanie;  // nullptr: odrzucony jako urwany
     } przypadki[] = {
         {"dwa pełne eksporty", e + e, dwaEksporty.c_str()},
-        {"pierwszy bez końca ostatniej linii, drugi doklejony", e.substr(0, e.size() - 2) + e, dwaEksporty.c_str()},
+        // Część przed doklejoną kończy się bez końca linii: podsumowanie nazywa jej ostatnią wartość.
+        {"pierwszy bez końca ostatniej linii, drugi doklejony", e.substr(0, e.size() - 2) + e, doklejony.c_str()},
         {"pierwszy urwany za flagą faktury", przed("TYP=FA", 0) + e, nullptr},
         {"pierwszy urwany w kwocie, drugi doklejony w tej linii", przed("NETTO-23=-655,72", 14) + e, nullptr},
+        {"pierwszy urwany w kluczu, drugi doklejony w tej linii", przed("NETTO-23=-655,72", 5) + e, nullptr},
         {"pierwszy urwany na końcu linii przed sumami", przed("NETTO=-853,73") + e, nullptr},
         {"pierwszy urwany w nagłówku sekcji", przed("[Dokument 3]", 6) + e, nullptr},
         {"pierwszy urwany w fladze", przed("MPP=TAK", 6) + e, nullptr},
@@ -569,6 +648,7 @@ TEST(CzytnikMalaKsiegowoscIni, EksportyZlaczoneWJednymPliku) {
         {"drugi urwany przed sumami", e + przed("NETTO=-853,73"), nullptr},
         {"pierwszy eksport bez sekcji", "[Nagłówek]\r\nWERSJA=1\r\n" + e, jeden.c_str()},
         {"nagłówek eksportu w wartości", wWartosci, jeden.c_str()},
+        {"nagłówek eksportu całą wartością", calaWartosc, jeden.c_str()},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -588,44 +668,6 @@ TEST(CzytnikMalaKsiegowoscIni, EksportyZlaczoneWJednymPliku) {
             EXPECT_EQ(d.miastoKontrahenta, "Łódź");
         }
     }
-}
-
-// Sprawdzenia, na które pozwala budowa pliku, gdy sekcje nie kończą się jednym kluczem albo plik ma jedną sekcję:
-// faktura bez żadnej sumy, gdy mają je co najmniej dwie inne faktury, jest urwana (przy jednej może być pełna, sumy
-// liczone ze stawek); bez końca ostatniej linii sumy faktury różne od jej stawek to kwota urwana o cyfry. Plik
-// z jedną sekcją urwany na końcu linii za sumami nie ma z czym się porównać i wczytuje się, tak samo ostatnia
-// sekcja bez klucza, który mają inne, gdy ma ich klucz końca.
-TEST(CzytnikMalaKsiegowoscIni, UrwanieBezWspolnegoKluczaKoncaIWJednejSekcji) {
-    std::string bajty;
-    ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_trzy_faktury.ini", bajty));
-    const auto bez = [](std::string tekst, const std::string& linia) {
-        const std::size_t p = tekst.find(linia);
-        EXPECT_NE(p, std::string::npos) << linia;
-        return p == std::string::npos ? tekst : tekst.erase(p, linia.size());
-    };
-    // Pierwsza sekcja kończy się "GTU-05", pozostałe "MPP": brak wspólnego klucza końca.
-    const std::string rozne = bez(bajty, "MPP=nie\r\n");
-    const std::size_t sumy = rozne.rfind("NETTO=");
-    const std::size_t ostatnia = rozne.rfind("[Dokument 3]");
-    const std::string jedna = rozne.substr(0, rozne.find("[Dokument 1]")) + rozne.substr(ostatnia);
-    const std::size_t brutto = jedna.rfind("BRUTTO=-1020,39");
-    // Ostatnia sekcja bez klucza, który mają wszystkie inne, ale z ich kluczem końca: pełna.
-    std::string bezKlucza = bajty;
-    bezKlucza.erase(bezKlucza.rfind("DATA DOSTAWY=\r\n"), 15);
-    const std::vector<Urwanie> przypadki = {
-        {"różne klucze końca, pełny", rozne, 3},
-        {"ostatnia bez klucza, który mają inne", bezKlucza, 3},
-        {"różne klucze końca, urwany przed sumami", rozne.substr(0, sumy), 0},
-        {"przed sumami, sumy ma tylko jedna inna faktura",
-         bez(rozne, "NETTO=200,00\r\nVAT=16,00\r\nBRUTTO=216,00\r\n").substr(0, sumy - 40), 3},
-        {"jedna sekcja bez końca linii, brutto urwane", jedna.substr(0, brutto + 14), 0},
-        {"jedna sekcja bez końca linii, za całym brutto", jedna.substr(0, brutto + 15), 1},
-        {"jedna sekcja urwana na końcu linii za sumami", jedna.substr(0, brutto + 17), 1},
-        {"jedna sekcja bez końca ostatniej linii", jedna.substr(0, jedna.size() - 2), 1},
-    };
-    sprawdzUrwania(przypadki, [](const testy::SrodowiskoCzytnika& s) {
-        EXPECT_DOUBLE_EQ(s.lista.back().sumaBrutto(), -1020.39);
-    });
 }
 
 // Pełne pliki, których ostatnia sekcja nie ma kluczy innych sekcji, wczytują się całe: sekcja bez faktury
@@ -661,130 +703,6 @@ TEST(CzytnikMalaKsiegowoscIni, PelnePlikiZInnymiKluczamiOstatniejSekcjiWczytane)
         ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
         EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "") << p.opis;
     }
-}
-
-// Pełny plik, którego ostatnia sekcja nie jest fakturą (jak sekcja 2 mk_dokumenty.ini), był odrzucany jako urwany:
-// sprawdzenie porównywało ją z fakturami, a nie ma ich klucza końca ("MPP"); za 20 fakturami gubił wszystkie. Teraz
-// ostatnia sekcja porównywana jest tylko z sekcjami swojego rodzaju: faktura z innymi fakturami, sekcja z flagą
-// "FAKTURA" inną niż "tak" nie daje dokumentu i nie jest odrzucana (chyba że plik kończy się w jej fladze
-// z początkiem "tak", bez końca linii), a sekcja bez klucza "FAKTURA", który mają wszystkie inne sekcje, jest urwana.
-TEST(CzytnikMalaKsiegowoscIni, OstatniaSekcjaPorownanaZSekcjamiSwojegoRodzaju) {
-    std::string trzy;
-    ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_trzy_faktury.ini", trzy));
-    const std::string nieFaktura =
-        "[Dokument 4]\r\nFAKTURA=nie\r\nTYP=FA\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNETTO=1\r\n";
-    const std::string bezFlagi = "[Dokument 4]\r\nTYP=FA\r\nSYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\nNETTO=1\r\n";
-    const std::size_t trzecia = trzy.rfind("[Dokument 3]");
-    // Sekcja bez faktury przed ostatnią fakturą: kończy się innym kluczem niż faktury ("NETTO").
-    const std::string wSrodku = trzy.substr(0, trzecia) + "[Dokument 9]\r\nFAKTURA=nie\r\nTYP=FA\r\nNETTO=1\r\n" +
-                                trzy.substr(trzecia);
-    const std::string poprzednieBezFlagi = trzy.substr(0, trzecia) + "[Dokument 9]\r\nTYP=FA\r\nNETTO=1\r\n" +
-                                           trzy.substr(trzecia) + bezFlagi;
-    std::vector<Urwanie> przypadki = {
-        {"ostatnia sekcja bez faktury", trzy + nieFaktura, 3},
-        {"ostatnia sekcja bez faktury, bez końca ostatniej linii", trzy + nieFaktura.substr(0, nieFaktura.size() - 2),
-         3},
-        {"flaga bez faktury wielkimi literami", trzy + "[Dokument 4]\r\nFAKTURA=NIE\r\nTYP=FA\r\n", 3},
-        {"sam nagłówek sekcji za fakturami", trzy + "[Dokument 4]\r\n", 0},
-        {"plik kończy się w fladze faktury \"ta\"", trzy + "[Dokument 4]\r\nFAKTURA=ta", 0},
-        {"plik kończy się w fladze faktury \"\"", trzy + "[Dokument 4]\r\nFAKTURA=", 0},
-        {"flaga \"ta\" z końcem linii", trzy + "[Dokument 4]\r\nFAKTURA=ta\r\n", 3},
-        {"flaga \"nie\" bez końca linii", trzy + "[Dokument 4]\r\nFAKTURA=nie", 3},
-        {"sekcja bez klucza FAKTURA, gdy mają go wszystkie inne", trzy + bezFlagi, 0},
-        {"sekcja bez klucza FAKTURA, gdy nie ma go też inna", poprzednieBezFlagi, 3},
-        {"faktura za sekcją bez faktury, pełna", wSrodku, 3},
-    };
-    // Urwanie na końcu każdej linii ostatniej sekcji bez faktury za jej flagą: nic z niej się nie wczytuje, plik
-    // wczytany.
-    const std::string zaFakturami = trzy + nieFaktura;
-    for (std::size_t p = zaFakturami.find("\r\n", zaFakturami.find("FAKTURA=nie")) + 1; p + 1 < zaFakturami.size();
-         p = zaFakturami.find('\n', p + 1))
-        przypadki.push_back({"urwana sekcja bez faktury", zaFakturami.substr(0, p + 1), 3});
-    // Faktura za sekcją bez faktury urwana na końcu każdej linii: jej sumy porównane z innymi fakturami, nie z sekcją
-    // bez faktury przed nią (ta ma tylko "NETTO"), więc bez którejś sumy odrzucona; urwana za sumami wczytuje się
-    // jak pełna sekcja bez zapłaty i oznaczeń.
-    std::size_t urwanychFaktur = 0;
-    const std::size_t brutto = wSrodku.rfind("BRUTTO=");
-    for (std::size_t p = wSrodku.find('\n', wSrodku.rfind("[Dokument 3]")); p + 1 < wSrodku.size();
-         p = wSrodku.find('\n', p + 1), ++urwanychFaktur)
-        przypadki.push_back({"urwana faktura za sekcją bez faktury", wSrodku.substr(0, p + 1), p < brutto ? 0u : 3u});
-    EXPECT_EQ(urwanychFaktur, 26u);
-    sprawdzUrwania(przypadki, [](const testy::SrodowiskoCzytnika& s) {
-        EXPECT_EQ(s.lista.back().numerDok(), "KOR 1/04/2024");
-        ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        EXPECT_EQ(s.op.komunikaty[0].tytul, "");
-    });
-
-    // Plik z opisu błędu: podsumowanie liczy sekcję bez faktury jako pominiętą.
-    testy::SrodowiskoCzytnika s;
-    ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", trzy + nieFaktura)), 0);
-    ASSERT_EQ(s.op.komunikaty.size(), 1u);
-    testy::sprawdzKomunikat(s.op.komunikaty[0],
-                            "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
-                            "- faktury sprzedaży - niezafiskalizowane - 2\r\n"
-                            "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
-                            "\r\nDokumenty pominięte (nie są fakturami): 1\r\n",
-                            "", testy::INFORMACJA_ZADANIOWA);
-}
-
-// Pełne pliki odrzucane jako urwane: za dwiema sprzedażami kończącymi się kluczami tylko sprzedaży ("GTU-05",
-// "MPP") pełny zakup bez nich, na końcu sekcja kasowa bez klucza "FAKTURA", faktura bez "TYP" i faktura ze stawką,
-// której czytnik nie zna ("NETTO-NP"), bez końca ostatniej linii. Teraz ostatnia sekcja traci to, co zabiera
-// urwanie: sumy, które mają inne sekcje jej rodzaju (pierwsza faktura rodzaju: wszystkie inne sekcje), a bez końca
-// ostatniej linii stawki znane czytnikowi, które nie dają sum. Obok pełnych plików ich urwani sąsiedzi: bez sum
-// odrzucani, za sumami wczytani (klucze za sumami nie decydują).
-TEST(CzytnikMalaKsiegowoscIni, KoniecSekcjiPorownanyZSekcjamiJejRodzaju) {
-    const auto sprzedaz = [](const std::string& numer, const std::string& srodek = "TYP=FA\r\n",
-                             const std::string& stawki = "") {
-        return "[Dokument " + numer + "]\r\nFAKTURA=tak\r\n" + srodek + "SYMBOL DOKUMENTU=FA\r\nKOREKTA=nie\r\n" +
-               "NUMER FAKTURY=FV " + numer + "\r\nKONTRAHENT-NAZWA PELNA=Alfa\r\nNETTO-23=100,00\r\nVAT-23=23,00\r\n" +
-               stawki + "NETTO=" + (stawki.empty() ? "100,00" : "150,00") +
-               "\r\nVAT=23,00\r\nBRUTTO=" + (stawki.empty() ? "123,00" : "173,00") +
-               "\r\nZAPŁACONO=0\r\nGTU-05=nie\r\nMPP=nie\r\n";
-    };
-    const auto zakup = [](const std::string& numer) {
-        return "[Dokument " + numer + "]\r\nFAKTURA=tak\r\nTYP=PZ\r\nSYMBOL DOKUMENTU=PZ\r\nKOREKTA=nie\r\n" +
-               "NUMER FAKTURY=FZ " + numer + "\r\nKONTRAHENT-NAZWA PELNA=Beta\r\nNETTO-08=200,00\r\nVAT-08=16,00\r\n" +
-               "NETTO=200,00\r\nVAT=16,00\r\nBRUTTO=216,00\r\nZAPŁACONO=0\r\n";
-    };
-    // Bajty do końca linii z danym początkiem w ostatniej sekcji (włącznie) albo do jej początku.
-    const auto doLinii = [](const std::string& tekst, const std::string& linia) {
-        const std::size_t p = tekst.rfind(linia);
-        EXPECT_NE(p, std::string::npos) << linia;
-        return tekst.substr(0, tekst.find('\n', p) + 1);
-    };
-    const auto przedLinia = [](const std::string& tekst, const std::string& linia) {
-        const std::size_t p = tekst.rfind(linia);
-        EXPECT_NE(p, std::string::npos) << linia;
-        return tekst.substr(0, p);
-    };
-    const std::string dwieSprzedaze = sprzedaz("1") + sprzedaz("2");
-    const std::string kasa = "[Dokument 3]\r\nTYP=KP\r\nSYMBOL DOKUMENTU=KP\r\nNUMER=KP 1\r\nKWOTA=50,00\r\n";
-    const std::string zakupyISprzedaze = zakup("1") + zakup("2") + dwieSprzedaze + zakup("5");
-    const std::string stawkaNp = dwieSprzedaze + sprzedaz("3", "TYP=FA\r\n", "NETTO-NP=50,00\r\n");
-    const std::string bezStawkiNp = dwieSprzedaze + sprzedaz("3", "TYP=FA\r\n", "NETTO-08=0,00\r\n");
-    const std::string bezTypu = dwieSprzedaze + sprzedaz("3", "");
-    const std::vector<Urwanie> przypadki = {
-        {"pełny zakup za dwiema sprzedażami", dwieSprzedaze + zakup("3"), 3},
-        {"pełny zakup przed dwiema sprzedażami", zakup("1") + dwieSprzedaze, 3},
-        {"zakup urwany za sumami, za dwoma zakupami", doLinii(zakupyISprzedaze, "BRUTTO="), 5},
-        {"zakup urwany przed sumami, za dwoma zakupami", przedLinia(zakupyISprzedaze, "NETTO="), 0},
-        {"pierwszy zakup urwany przed sumami", przedLinia(dwieSprzedaze + zakup("3"), "NETTO="), 0},
-        {"sprzedaż urwana za sumami, za dwiema sprzedażami", doLinii(dwieSprzedaze + sprzedaz("3"), "BRUTTO="), 3},
-        {"sekcja kasowa bez klucza FAKTURA", dwieSprzedaze + kasa, 2},
-        {"sekcja kasowa z FAKTURA=nie", dwieSprzedaze + "[Dokument 3]\r\nFAKTURA=nie\r\n" + kasa.substr(14), 2},
-        {"faktura bez TYP", bezTypu, 3},
-        {"faktura bez TYP urwana przed sumami", przedLinia(bezTypu, "NETTO="), 0},
-        {"faktura bez TYP urwana przed symbolem", przedLinia(bezTypu, "SYMBOL DOKUMENTU="), 0},
-        {"stawka NETTO-NP, bez końca ostatniej linii", stawkaNp.substr(0, stawkaNp.size() - 2), 3},
-        {"stawka NETTO-NP, z końcem linii", stawkaNp, 3},
-        {"znane stawki nie dają sum, bez końca ostatniej linii", bezStawkiNp.substr(0, bezStawkiNp.size() - 2), 0},
-    };
-    sprawdzUrwania(przypadki, [](const testy::SrodowiskoCzytnika& s) {
-        ASSERT_EQ(s.op.komunikaty.size(), 1u);
-        EXPECT_EQ(s.op.komunikaty[0].tytul, "");
-        EXPECT_DOUBLE_EQ(s.lista.back().sumaNetto(), s.lista.back().typDok() == "FVZT" ? 200.0 : 100.0);
-    });
 }
 
 // Zgubiony nagłówek "[Dokument N]" łączył dwie sekcje w jedną: czytnik brał pierwsze wartości kluczy, a druga
@@ -853,7 +771,8 @@ TEST(CzytnikMalaKsiegowoscIni, DwieFakturyWJednejSekcjiToBladStruktury) {
 // innymi: na końcu pliku, w którym mają go inne sekcje, byłaby sekcją urwaną.
 TEST(CzytnikMalaKsiegowoscIni, PominieteSekcjeLiczoneWPodsumowaniu) {
     testy::SrodowiskoCzytnika srodowisko;
-    const std::string sekcja = "KONTRAHENT-NAZWA PELNA=x\nTYP=FA\nSYMBOL DOKUMENTU=FA\nKOREKTA=nie\nNETTO=1\n";
+    const std::string sekcja =
+        "KONTRAHENT-NAZWA PELNA=x\nTYP=FA\nSYMBOL DOKUMENTU=FA\nKOREKTA=nie\nNETTO=1\nVAT=0\nBRUTTO=1\n";
     ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik(
                   "p.ini", "[Dokument 1]\n" + sekcja + "[Dokument 2]\nFAKTURA=nie\n" + sekcja +
                                "[Dokument 3]\nFAKTURA=tak\n" + sekcja)),
@@ -874,3 +793,54 @@ TEST(CzytnikMalaKsiegowoscIni, AnulowanieIBladOtwarcia) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dokumenty wczytanego pliku (zrzut każdego pola) i jego podsumowanie; "" i "U" dla pliku odrzuconego.
+std::pair<std::string, std::string> wczytanyMk(const std::string& bajty) {
+    testy::SrodowiskoCzytnika s;
+    EXPECT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("m.ini", bajty)), 0);
+    if (!plikWczytany || s.op.komunikaty.empty()) return {"", "U"};
+    return {tekstOdczytanychDokumentow(s.lista), s.op.komunikaty.back().tekst};
+}
+
+}  // namespace
+
+// Samo CR kończy linię wszędzie (dotąd tylko na końcu pliku: "KLUCZ=wartość\rKLUCZ2=..." dawało wartość z resztą
+// pliku, a plik z samymi CR tracił klucze i kwoty): plik z samymi CR, z CR w środku i z CR CR LF czyta się jak ten sam
+// z CR LF.
+TEST(CzytnikMalaKsiegowoscIni, SamoCrKonczyLinieWszedzie) {
+    std::string e;
+    ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_trzy_faktury.ini", e));
+    const auto wzor = wczytanyMk(e);
+    ASSERT_NE(wzor.second, "U");
+    std::string zCr, zCrCrLf = e;
+    for (std::size_t i = 0; i < e.size(); ++i)
+        if (e[i] != '\n') zCr += e[i];
+    for (std::size_t p = zCrCrLf.find("\r\n"); p != std::string::npos; p = zCrCrLf.find("\r\n", p + 3))
+        zCrCrLf.insert(p, "\r");
+    std::string wSrodku = e;
+    wSrodku.replace(wSrodku.find("\r\nZAPŁACONO="), 2, "\r");
+    for (const std::string& plik : {zCr, zCrCrLf, wSrodku}) {
+        const auto w = wczytanyMk(plik);
+        EXPECT_EQ(w.first, wzor.first);
+        EXPECT_EQ(w.second, wzor.second);
+    }
+}
+
+// Dwa eksporty w jednym pliku, drugi zapisany w UTF-8 (z BOM albo bez): każdy w kodowaniu ze swoich bajtów, więc
+// w drugim klucze "ZAPŁACONO" i "FORMA ZAPŁATY" pasują, a nazwy się nie zmieniają (dotąd plik z bajtami Windows-1250
+// pierwszego nie był UTF-8: zapłaty drugiego ginęły, nazwy "SpĂłĹ‚ka"). Obok: pierwszy w UTF-8, drugi w Windows-1250.
+TEST(CzytnikMalaKsiegowoscIni, EksportyZlaczoneKazdyWSwoimKodowaniu) {
+    std::string e;
+    ASSERT_TRUE(pliki::wczytaj(KATALOG + "mk_trzy_faktury.ini", e));
+    const std::string eUtf8 = platforma::cp1250NaUtf8(e);
+    ASSERT_NE(eUtf8, e);
+    const auto wzor = wczytanyMk(e + e);
+    ASSERT_NE(wzor.second, "U");
+    for (const std::string& plik : {e + eUtf8, e + "\xEF\xBB\xBF" + eUtf8, eUtf8 + e, "\xEF\xBB\xBF" + eUtf8 + e}) {
+        const auto w = wczytanyMk(plik);
+        EXPECT_EQ(w.first, wzor.first);
+        EXPECT_EQ(w.second, wzor.second);
+    }
+}

@@ -242,19 +242,22 @@ TEST(CzytnikRedCartCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
         "Błąd 277");
 }
 
-// Końce ostatniego wiersza w jednej tabeli na fiksturę. Raport nie ma kolumny VAT: brutto ostatniej pozycji
-// ("Gumka;0,50;0,50;0,62", 23 %) ucięte tak, że nie jest netto w żadnej stawce, odrzuca plik (dotąd VAT ujemny).
-// Ucięta cena netto produktu w ostatniej kolumnie ("…;11,34;Książka;10,50") niczego w dokumencie nie zmienia.
+// Końce ostatniego wiersza w jednej tabeli na fiksturę. Brutto ostatniej pozycji ("Gumka;0,50;0,50;0,62") urwane
+// przed groszami odrzuca plik; "0,6" i puste mogą być całą pozycją (stawki 19-21 % dla konsumentów z UE nie są
+// stawkami czytnika, więc arytmetyka stawek nie decyduje), więc plik się wczytuje, a podsumowanie nazywa brutto.
+// Cena netto produktu w ostatniej kolumnie ("…;11,34;Książka;10,50") nie jest kwotą, którą czytnik czyta.
 TEST(CzytnikRedCartCsv, KoniecOstatniegoWiersza) {
-    using testy::KoniecPliku;
+    const std::string& URWANY = testy::URWANY;
     testy::sprawdzKonceFikstury<CzytnikRedCartCsv>(KATALOG + "redcart_dwie_stawki.csv",
-                                                   {{"brutto 0,6", 1, KoniecPliku::urwany},
-                                                    {"brutto 0,", 2, KoniecPliku::urwany},
-                                                    {"brutto puste", 4, KoniecPliku::urwany}},
+                                                   "FV/11, Suma brutto = \"0,62\"",
+                                                   {{"brutto 0,6", 1, "FV/11, Suma brutto = \"0,6\""},
+                                                    {"brutto 0,", 2, URWANY},
+                                                    {"brutto puste", 4, "FV/11, Suma brutto = \"\""}},
                                                    "Błąd 277");
     testy::sprawdzKonceFikstury<CzytnikRedCartCsv>(KATALOG + "redcart_kwoty.csv",
-                                                   {{"cena 10,", 2, KoniecPliku::jakCaly},
-                                                    {"cena pusta", 5, KoniecPliku::jakCaly}},
+                                                   "R-4, Cena netto produktu = \"10,50\"",
+                                                   {{"cena 10,", 2, "R-4, Cena netto produktu = \"10,\""},
+                                                    {"cena pusta", 5, "R-4, Cena netto produktu = \"\""}},
                                                    "Błąd 277");
 }
 

@@ -9,6 +9,7 @@
 
 #include "model/zrzut_rejestru.h"
 #include "model/lista_dokumentow.h"
+#include "platform/cp1250.h"
 #include "platform/pliki.h"
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/srodowisko_czytnika.h"
@@ -631,10 +632,10 @@ TEST(CzytnikSubiektEpp, SamCrNaKoncuKonczyWiersz) {
 // Dwa eksporty złączone w jeden plik. Pierwszy urwany (wiersz "[NAGLO[INFO]", pole w cudzysłowie albo wiersz
 // [INFO] urwane tuż przed drugim eksportem) wczytywał dokumenty bez znaczników MPP i JPK z urwanej reszty; dwa
 // całe eksporty wczytywały się jak jeden, ze znacznikami sekcji specjalnych pierwszego także na dokumencie drugiego
-// o tym samym kluczu. Teraz każdy eksport czytany jak osobny plik, który kończy się przed następnym "[INFO]":
-// urwany odrzuca cały plik samym oknem pliku niekompletnego, całe wczytują się wszystkie, każdy ze swoimi sekcjami
-// specjalnymi, a podsumowanie mówi o złączonych eksportach. Urwanie między całymi sekcjami nie do odróżnienia od
-// krótszego eksportu: wczytuje się.
+// o tym samym kluczu. Teraz każdy eksport czytany jak osobny plik, który kończy się przed następnym "[INFO]" na końcu
+// linii: urwany odrzuca cały plik samym oknem pliku niekompletnego (doklejony w polu w cudzysłowie: oknami
+// cudzysłowu), całe wczytują się wszystkie, każdy ze swoimi sekcjami specjalnymi, a podsumowanie mówi o złączonych
+// eksportach. Urwanie między całymi sekcjami nie do odróżnienia od krótszego eksportu: wczytuje się.
 TEST(CzytnikSubiektEpp, EksportyZlaczoneWJednymPliku) {
     std::string a, b;
     ASSERT_TRUE(pliki::wczytaj(fikstura("sekcje_szczegolne.epp"), a));
@@ -664,22 +665,27 @@ TEST(CzytnikSubiektEpp, EksportyZlaczoneWJednymPliku) {
     EXPECT_EQ(wynikWczytania(aDoJpk + "\r" + b, 7, pierwszyZTypem), 'W') << "sam CR przed drugim eksportem";
     EXPECT_EQ(wynikWczytania(aBezSpecjalnych + b, 6), 'W') << "urwanie między całymi sekcjami";
 
+    // Eksport zaczyna "[INFO]" na końcu linii poza polem w cudzysłowie, na linii własnej albo doklejone wprost do
+    // urwanej linii: pierwszy urwany odrzuca plik jak urwany. "[INFO]" doklejone w polu w cudzysłowie nie zaczyna
+    // drugiego eksportu: plik ma cudzysłów bez pary (okna o cudzysłowie), nigdy nie jest wczytany.
     const struct {
         const char* opis;
         std::string tresc;
+        char wynik;
     } urwane[] = {
-        {"\"[NAGLO[INFO]\"", a.substr(0, ostatniNaglowekA + 6) + b},
-        {"w cudzysłowie klucza", aDoJpk.substr(0, aDoJpk.rfind("\"FS 2/2024\"") + 4) + b},
-        {"w wierszu znaczników JPK za przecinkiem", aDoJpk.substr(0, aDoJpk.size() - 3) + b},
-        {"w wierszu [INFO]", a.substr(0, a.find("Apteka")) + b},
-        {"za wierszem [INFO]", a.substr(0, a.find("[NAGLOWEK]")) + b},
+        {"za wierszem [INFO]", a.substr(0, a.find("[NAGLOWEK]")) + b, 'U'},
+        {"za nagłówkiem dokumentu", a.substr(0, a.find("[ZAWARTOSC]")) + b, 'U'},
+        {"drugi eksport w kwocie brutto", a + b.substr(0, b.rfind("208.8700") + 3), 'U'},
+        {"drugi eksport w nagłówku", a + b.substr(0, b.rfind("[ZAWARTOSC]")), 'U'},
+        {"drugi eksport w znaczniku \"[INFO]\"", a + "[INF", 'U'},
+        {"\"[NAGLO[INFO]\"", a.substr(0, ostatniNaglowekA + 6) + b, 'U'},
+        {"w wierszu znaczników JPK za przecinkiem", aDoJpk.substr(0, aDoJpk.size() - 3) + b, 'U'},
         {"w kwocie stawki ostatniego dokumentu przed drugim eksportem",
-         aBezSpecjalnych.substr(0, aBezSpecjalnych.rfind(",200.0000,0.0000") + 3) + b},
-        {"drugi eksport w kwocie brutto", a + b.substr(0, b.rfind("208.8700") + 3)},
-        {"drugi eksport w nagłówku", a + b.substr(0, b.rfind("[ZAWARTOSC]"))},
-        {"drugi eksport w znaczniku \"[INFO]\"", a + "[INF"},
+         aBezSpecjalnych.substr(0, aBezSpecjalnych.rfind(",200.0000,0.0000") + 3) + b, 'U'},
+        {"w cudzysłowie klucza", aDoJpk.substr(0, aDoJpk.rfind("\"FS 2/2024\"") + 4) + b, 'C'},
+        {"w wierszu [INFO]", a.substr(0, a.find("Apteka")) + b, 'C'},
     };
-    for (const auto& p : urwane) EXPECT_EQ(wynikWczytania(p.tresc, 0), 'U') << p.opis;
+    for (const auto& p : urwane) EXPECT_EQ(wynikWczytania(p.tresc, 0), p.wynik) << p.opis;
 
     // Podsumowanie całych eksportów mówi o złączeniu.
     testy::SrodowiskoCzytnika s;
@@ -774,7 +780,7 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
         EXPECT_EQ(s.lista[1].brutto8(), 108.0);
         EXPECT_EQ(s.lista[1].bruttoZW(), 20.0);
         EXPECT_EQ(s.lista[1].brutto23(), 208.87);
-        zrzutCalego = tekstOdczytanychDokumentow();
+        zrzutCalego = tekstOdczytanychDokumentow(s.lista);
     }
 
     // Wynik urwania: 'U' okno pliku niekompletnego, 'C' cudzysłów bez pary, 'W' to samo co cały plik.
@@ -792,7 +798,7 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
             EXPECT_FALSE(plikWczytany);
             return 'U';
         }
-        EXPECT_EQ(tekstOdczytanychDokumentow(), zrzutCalego);
+        EXPECT_EQ(tekstOdczytanychDokumentow(s.lista), zrzutCalego);
         return 'W';
     };
     const std::size_t poczatek = bajty.rfind("[NAGLOWEK]");
@@ -889,9 +895,10 @@ TEST(CzytnikSubiektEpp, WierszeStawekKazdegoDokumentuDajaSumyNaglowka) {
         {"ostatni dokument o grosz, bez końca ostatniej linii", zamien(bezKonca, "1,0,50.0000", "1,0,50.0100"), 'W'},
         {"VAT ostatniego dokumentu o grosz ponad jedyny wiersz, bez końca ostatniej linii",
          zamien(bezKonca, "50.0000,4.0000,54.0000,0", "50.0000,4.0100,54.0100,0"), 'W'},
-        // Brutto ostatniego wiersza urwane o cyfrę grosza: sumy nagłówka mieszczą się w groszu na wiersz, ale brutto
-        // nie jest już sumą netto i VAT wiersza.
-        {"brutto jedynego wiersza 54.01 urwane do 54.0", jedenGrosz.substr(0, jedenGrosz.size() - 3), 'U'},
+        // Brutto ostatniego wiersza urwane o cyfrę grosza: sumy nagłówka mieszczą się w groszu na wiersz; że brutto nie
+        // jest już sumą netto i VAT wiersza, mówi tylko arytmetyka, którą cały wiersz może nie spełnić, więc plik się
+        // wczytuje, a podsumowanie nazywa to brutto do sprawdzenia.
+        {"brutto jedynego wiersza 54.01 urwane do 54.0", jedenGrosz.substr(0, jedenGrosz.size() - 3), 'W'},
         {"brutto jedynego wiersza 54.01 bez zer", jedenGrosz.substr(0, jedenGrosz.size() - 2), 'W'},
         {"brutto jedynego wiersza 54.01", jedenGrosz, 'W'},
         {"bez końca ostatniej linii", bezKonca, 'W'},
@@ -1059,7 +1066,7 @@ TEST(CzytnikSubiektEpp, KrotkiWierszCzytanejSekcjiToBladStruktury) {
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(wczytaj(bajty, s), 0);
         ASSERT_EQ(s.lista.size(), 5u);
-        zrzutCalego = tekstOdczytanychDokumentow();
+        zrzutCalego = tekstOdczytanychDokumentow(s.lista);
     }
 
     const std::string stawki = "\"23\",23.0000,100.0000,23.0000,123.0000\r\n\"8\",8.0000,50.0000,4.0000,54.0000\r\n";
@@ -1129,7 +1136,7 @@ TEST(CzytnikSubiektEpp, KrotkiWierszCzytanejSekcjiToBladStruktury) {
                              "Błąd 211", BLAD_ZADANIOWY);
         } else {
             EXPECT_TRUE(plikWczytany);
-            EXPECT_EQ(tekstOdczytanychDokumentow(), zrzutCalego);
+            EXPECT_EQ(tekstOdczytanychDokumentow(s.lista), zrzutCalego);
             ASSERT_EQ(s.op.komunikaty.size(), 2u);
             EXPECT_EQ(s.op.komunikaty[0].tekst, PYTANIE_O_MNEMONIK);
             EXPECT_EQ(s.op.komunikaty[1].tytul, "");
@@ -1169,3 +1176,153 @@ TEST(CzytnikSubiektEpp, AnulowanyWyborPlikuBezOkien) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wczytanie pliku z odpowiedzią "Tak" na pytanie o mnemonik: "U" samo okno pliku urwanego; inaczej tekst
+// podsumowania (ostatnie okno) i dokumenty (zrzut).
+struct WczytanyEpp {
+    std::string podsumowanie = "U";
+    std::string dokumenty;
+};
+
+WczytanyEpp wczytajEpp(const std::string& tresc) {
+    testy::SrodowiskoCzytnika s;
+    s.op.wybierzPlik(s.plik("e.epp", tresc));
+    s.op.odpowiedz(ODP_TAK);
+    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+    WczytanyEpp w;
+    if (!plikWczytany) {
+        EXPECT_EQ(s.op.komunikaty.size(), 1u);
+        if (!s.op.komunikaty.empty()) testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
+        EXPECT_TRUE(s.lista.empty());
+        return w;
+    }
+    EXPECT_FALSE(s.op.komunikaty.empty());
+    if (!s.op.komunikaty.empty()) w.podsumowanie = s.op.komunikaty.back().tekst;
+    w.dokumenty = tekstOdczytanychDokumentow(s.lista);
+    return w;
+}
+
+std::string bajtyFikstury(const std::string& nazwa) {
+    std::string bajty;
+    EXPECT_TRUE(pliki::wczytaj(fikstura(nazwa), bajty));
+    return bajty;
+}
+
+}  // namespace
+
+// Ostatnia linia bez końca linii, pliki całe i ucięte w jednej tabeli: urwana tylko w kształcie, którego nie ma żaden
+// cały wiersz (mniej pól, niż czytnik z wiersza czyta, brutto stawki urwane przed groszami, pole w cudzysłowie bez
+// zamknięcia); inna może być cała, więc plik się wczytuje, a podsumowanie nazywa dokument, numer pola i wartość
+// (dotąd: wiersz znaczników JPK bez typu dokumentu albo wymagalności MPP bez słowa; brutto "208.8" przy całych sumach
+// odrzucane arytmetyką wiersza, którą cały wiersz może nie spełnić). Plik cały bez końca ostatniej linii ma te
+// same dokumenty co z nim.
+TEST(CzytnikSubiektEpp, OstatniaLiniaBezKonca) {
+    const std::string URWANY = "U";
+    const std::string trzy = bajtyFikstury("trzy_stawki.epp");
+    const std::string trzyBezKonca = trzy.substr(0, trzy.size() - 2);
+    const std::string specjalne = bajtyFikstury("sekcje_szczegolne.epp");
+    const auto doWiersza = [&](const std::string& wiersz, std::size_t dlugosc) {
+        return specjalne.substr(0, specjalne.find(wiersz) + dlugosc);
+    };
+    const std::string wsto = "\"FS 10/2024\",1,2,3,4,\"DEU\",6";
+    const std::string jpk = "\"FS 10/2024\",0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    const std::string mpp = "\"FS 12/2024\",1";
+    struct Przypadek {
+        const char* opis;
+        std::string tresc;
+        std::string sprawdz;  // za "sprawdź: "; URWANY: plik urwany
+    };
+    const Przypadek przypadki[] = {
+        {"dokument cały", trzyBezKonca, "FS 2/2024, pole 5 = \"208.8700\""},
+        {"brutto bez zera", trzyBezKonca.substr(0, trzyBezKonca.size() - 1), "FS 2/2024, pole 5 = \"208.870\""},
+        {"brutto przed groszami", trzyBezKonca.substr(0, trzyBezKonca.size() - 4), URWANY},
+        {"bez brutto", trzyBezKonca.substr(0, trzyBezKonca.size() - 8), URWANY},
+        {"sekcja specjalna WSTO cała", doWiersza(wsto, wsto.size()), "FS 10/2024, pole 7 = \"6\""},
+        {"WSTO bez pola za krajem", doWiersza(wsto, wsto.size() - 2), "FS 10/2024, pole 6 = \"DEU\""},
+        {"WSTO w cudzysłowie kraju", doWiersza(wsto, wsto.size() - 4), URWANY},
+        {"WSTO bez kraju", doWiersza(wsto, wsto.size() - 8), URWANY},
+        {"znaczniki JPK bez typu dokumentu", doWiersza(jpk, jpk.size()), "FS 10/2024, pole 28 = \"0\""},
+        {"znaczniki JPK za polem 26", doWiersza(jpk, jpk.size() - 2), URWANY},
+        {"wymagalność MPP", doWiersza(mpp, mpp.size()), "FS 12/2024, pole 2 = \"1\""},
+        {"wymagalność MPP bez wartości", doWiersza(mpp, mpp.size() - 1), URWANY},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const WczytanyEpp w = wczytajEpp(p.tresc);
+        if (p.sprawdz == URWANY) {
+            EXPECT_EQ(w.podsumowanie, URWANY);
+            continue;
+        }
+        EXPECT_TRUE(w.podsumowanie.ends_with(
+            "\r\n\r\nPlik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: " + p.sprawdz + "\r\n"))
+            << w.podsumowanie;
+    }
+    EXPECT_EQ(wczytajEpp(trzyBezKonca).dokumenty, wczytajEpp(trzy).dokumenty);
+}
+
+// Znacznik eksportu albo sekcji tylko na linii własnej poza polem w cudzysłowie: kontrahent "Sklep [INFO] Sp. z o.o."
+// odrzucał cały plik jako urwany, "Sklep [NAGLOWEK]" ucinał sekcję, a "[INFO]" na własnej linii w polu przez podział
+// wiersza dzieliło plik na dwa eksporty. Teraz to zwykły tekst nazwy, a plik wczytuje się jak z inną nazwą.
+TEST(CzytnikSubiektEpp, ZnacznikiTylkoNaLiniiWlasnej) {
+    const std::string dobry = bajtyFikstury("dobry.epp");
+    const std::string nazwa = "\"ABC, Spółka z o.o.\"";
+    ASSERT_NE(dobry.find(nazwa), std::string::npos);
+    const auto zNazwa = [&](const std::string& nowa) {
+        std::string plik = dobry;
+        return plik.replace(plik.find(nazwa), nazwa.size(), nowa);
+    };
+    const WczytanyEpp wzor = wczytajEpp(zNazwa("\"Sklep X Sp. z o.o.\""));
+    ASSERT_NE(wzor.podsumowanie, "U");
+    for (const char* znacznik : {"[INFO]", "[NAGLOWEK]", "[ZAWARTOSC]"}) {
+        SCOPED_TRACE(znacznik);
+        for (const std::string& nowa : {"\"Sklep " + std::string(znacznik) + " Sp. z o.o.\"",
+                                        "\"Sklep\r\n" + std::string(znacznik) + "\r\nSp. z o.o.\""}) {
+            std::string oczekiwane = wzor.dokumenty;
+            const WczytanyEpp w = wczytajEpp(zNazwa(nowa));
+            EXPECT_EQ(w.podsumowanie, wzor.podsumowanie);
+            const std::string zNazwaWDokumencie = "Sklep " + std::string(znacznik) + " Sp. z o.o.";
+            for (std::size_t p = oczekiwane.find("Sklep X Sp. z o.o."); p != std::string::npos;
+                 p = oczekiwane.find("Sklep X Sp. z o.o.", p + 1))
+                oczekiwane.replace(p, 18, zNazwaWDokumencie);
+            EXPECT_EQ(w.dokumenty, oczekiwane);
+        }
+    }
+}
+
+// Samo CR kończy wiersz wszędzie (dotąd tylko na końcu pliku: plik z samymi CR był błędem struktury), poza polem
+// w cudzysłowie, gdzie jest tekstem jak LF (odstęp w nazwie).
+TEST(CzytnikSubiektEpp, SamoCrKonczyWierszWszedzie) {
+    const std::string dobry = bajtyFikstury("dobry.epp");
+    const WczytanyEpp wzor = wczytajEpp(dobry);
+    std::string zCr;
+    for (std::size_t i = 0; i < dobry.size(); ++i)
+        if (dobry[i] != '\n') zCr += dobry[i];
+    EXPECT_EQ(wczytajEpp(zCr).dokumenty, wzor.dokumenty);
+    std::string sklejone = dobry;
+    sklejone.replace(sklejone.find("\r\n[NAGLOWEK]"), 2, "\r");
+    EXPECT_EQ(wczytajEpp(sklejone).dokumenty, wzor.dokumenty);
+    std::string wPolu = dobry;
+    wPolu.replace(wPolu.find("\"ABC, Spółka z o.o.\""), 20, "\"ABC,\rSpółka z o.o.\"");
+    EXPECT_EQ(wczytajEpp(wPolu).dokumenty, wzor.dokumenty);
+}
+
+// Eksporty złączone w jednym pliku, drugi zapisany w UTF-8 (z BOM albo bez): każdy w kodowaniu ze swoich bajtów,
+// więc drugi czyta się jak osobno (dotąd nazwy drugiego "SpĂłĹ‚ka" bez słowa, bo plik z bajtami Windows-1250
+// pierwszego nie był UTF-8). Obok: oba w Windows-1250 i pierwszy w UTF-8.
+TEST(CzytnikSubiektEpp, EksportyZlaczoneKazdyWSwoimKodowaniu) {
+    const std::string a = bajtyFikstury("dobry.epp");
+    const std::string b = bajtyFikstury("trzy_stawki.epp");
+    const std::string bUtf8 = platforma::cp1250NaUtf8(b);
+    const std::string aUtf8 = platforma::cp1250NaUtf8(a);
+    ASSERT_NE(bUtf8, b);
+    const WczytanyEpp wzor = wczytajEpp(a + b);
+    ASSERT_NE(wzor.podsumowanie, "U");
+    for (const std::string& plik :
+         {a + bUtf8, a + "\xEF\xBB\xBF" + bUtf8, aUtf8 + b, aUtf8 + "\x1A\xEF\xBB\xBF" + bUtf8}) {
+        const WczytanyEpp w = wczytajEpp(plik);
+        EXPECT_EQ(w.dokumenty, wzor.dokumenty);
+        EXPECT_EQ(w.podsumowanie, wzor.podsumowanie);
+    }
+}

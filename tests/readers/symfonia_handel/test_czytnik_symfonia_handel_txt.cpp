@@ -5,6 +5,7 @@
 
 #include "data/stan_aplikacji.h"
 #include "model/koszyki_stawek.h"
+#include "platform/cp1250.h"
 #include "platform/pliki.h"
 #include "readers/symfonia_handel/czytnik_symfonia_handel_txt.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
@@ -125,9 +126,9 @@ TEST(CzytnikSymfoniaHandelTxt, CzyszczenieIBlokInfo) {
     const std::pair<std::string, std::string> przypadki[] = {
         {"INFO{a}Kontrahent{Dokument{khnip =\"A\";B'C\x84\x94&D}}",
          "INFO}Kontrahent{Dokument{khnip =ABC D}}\n"},
-        {"INFO{Kontrahent{id =1}}Kontrahent{}Dokument{}khnip\n", "INFO}Kontrahent{}Dokument{}khnip\n"},
-        // CR bez LF zostaje, para CR LF znika cała (po odczycie zostaje tylko przy CR CR LF).
-        {"a\rb\r\nc INFO{}Kontrahent{Dokument{khnip", "a\rbc INFO}Kontrahent{Dokument{khnip\n"},
+        {"INFO{Kontrahent{id =1\n}}Kontrahent{}Dokument{}khnip\n", "INFO}Kontrahent{}Dokument{}khnip\n"},
+        // Samo CR i para CR LF (po odczycie zostaje tylko przy CR CR LF) kończą linię jak LF.
+        {"a\rb\r\nc INFO{}Kontrahent{Dokument{khnip", "a\nb\nc INFO}Kontrahent{Dokument{khnip\n"},
         // INFO bez zamknięcia: tekst bez zmian po czyszczeniu, jego treść liczy się jak każda inna.
         {"INFO{ Kontrahent{ Dokument{ khnip", "INFO{ Kontrahent{ Dokument{ khnip\n"},
     };
@@ -583,26 +584,35 @@ TEST(CzytnikSymfoniaHandelTxt, PlikUrwanyWOstatnimBlokuOdrzucony) {
     }
 }
 
-// Klamry w wartościach nie są klamrami budowy. "{" w wartości ("khadres =Kwiatowa {boczna") odrzucała cały plik
-// oknem pliku niekompletnego, którego ponowny eksport nie naprawi; teraz plik wczytuje się jak przed
-// sprawdzaniem urwania (bloki dzieli dalej każda klamra, więc dokument z "{" w wartości zostaje poza listą
-// jak dotąd). Plik urwany tuż za "}" w wartości ostatniego bloku ("uwagi =}") nie jest przez nią zamknięty.
+// Klamry w wartościach nie są klamrami budowy: wartość nigdy nie jest blokiem. "{" w wartości ("khadres =Kwiatowa
+// {boczna", "khnazwa =INFO{ Jan") odrzucała cały plik oknem pliku niekompletnego albo zostawiała dokument poza listą
+// bez słowa (3 dokumenty z 4); teraz wczytują się wszystkie. Plik urwany tuż za "}" w wartości ostatniego bloku
+// ("uwagi =}") nie jest przez nią zamknięty.
 TEST(CzytnikSymfoniaHandelTxt, KlamryWWartosciachNieUrywajaPliku) {
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/symfonia_handel/symfonia_eksport.txt", bajty));
-    {
+    const std::pair<std::string, std::string> wartosci[] = {
+        {"khadres =Kwiatowa; boczna", "khadres =Kwiatowa {boczna"},
+        {"khadres =Kwiatowa; boczna", "khadres =Kwiatowa }boczna"},
+        {"khnazwa =Jan D'Arc-Kowalski", "khnazwa =INFO{ Jan D'Arc-Kowalski"},
+        {"khnazwa =Jan D'Arc-Kowalski", "khnazwa =INFO{"},
+        {"khnazwa =Jan D'Arc-Kowalski", "khnazwa =Sklep INFO{"},
+    };
+    for (const auto& [bylo, jest] : wartosci) {
+        SCOPED_TRACE(jest);
         std::string zKlamra = bajty;
-        const std::size_t adres = zKlamra.find("Kwiatowa; boczna");
-        ASSERT_NE(adres, std::string::npos);
-        zKlamra.replace(adres, 16, "Kwiatowa {boczna");
+        const std::size_t miejsce = zKlamra.find(bylo);
+        ASSERT_NE(miejsce, std::string::npos);
+        zKlamra.replace(miejsce, bylo.size(), jest);
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("k.txt", zKlamra)), 0);
         EXPECT_TRUE(plikWczytany);
         std::vector<std::string> numery;
         for (const Dokument& d : testy::rozpakowane(s.lista)) numery.push_back(d.numerDok);
-        EXPECT_EQ(numery, (std::vector<std::string>{"KOR/77/2024", "FVW/1/2024", "PAR/31/2024"}));
+        EXPECT_EQ(numery, (std::vector<std::string>{"FVS/1/2024", "KOR/77/2024", "FVW/1/2024", "PAR/31/2024"}));
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         EXPECT_EQ(s.op.komunikaty[0].tytul, "");
+        EXPECT_EQ(s.op.komunikaty[0].tekst.find("Eksporty złączone"), std::string::npos);
     }
     const std::size_t ostatniBlok = bajty.rfind("Dokument{");
     const std::string urwany = bajty.substr(0, bajty.find('\n', ostatniBlok) + 1) + "\tuwagi =}";
@@ -638,6 +648,9 @@ TEST(CzytnikSymfoniaHandelTxt, EksportyZlaczoneIUrwane) {
         "- raporty fiskalne dobowe - 2\r\n\r\nDOKUMENTY ZAGRANICZNE:\r\n"
         "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 2\r\n\r\nDokumenty pominięte (anulowane): 2\r\n"
         "Eksporty złączone w jednym pliku (wczytane wszystkie): 2\r\n";
+    const std::string doklejony = podwojne +
+                                  "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: PAR/31/2024, "
+                                  "brutto = \"21\"\r\n";
     const std::string mniejsze =
         "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
         "- korekty faktur zakupu towaru - 2\r\n- faktury sprzedaży - zafiskalizowane - 2\r\n"
@@ -657,7 +670,8 @@ TEST(CzytnikSymfoniaHandelTxt, EksportyZlaczoneIUrwane) {
     } przypadki[] = {
         {"dwa pełne eksporty, różne karty o id 5", e + inne, podwojne.c_str(),
          {"Hurtownia Leków Zdrowie Sp. z o.o.", "Apteka Beta"}},
-        {"pierwszy bez końca ostatniej linii, drugi doklejony", e.substr(0, e.size() - 2) + e, podwojne.c_str()},
+        // Część przed doklejoną kończy się bez końca linii: podsumowanie nazywa jej ostatni dokument i wartość.
+        {"pierwszy bez końca ostatniej linii, drugi doklejony", e.substr(0, e.size() - 2) + e, doklejony.c_str()},
         {"pierwszy urwany w numerze dokumentu, drugi doklejony w tej linii", przed("FVW/1/2024", 8) + e, nullptr},
         {"pierwszy urwany na końcu linii w bloku dokumentu", przed("\tanulowany =0") + e, nullptr},
         {"pierwszy urwany w bloku INFO", przed("\tWersja_programu") + e, nullptr},
@@ -697,6 +711,81 @@ TEST(CzytnikSymfoniaHandelTxt, EksportyZlaczoneIUrwane) {
     // dokumentu dostaje okno budowy jak dotąd.
     testy::sprawdzBladBudowy<CzytnikSymfoniaHandelTxt>(przed("Dokument{"), "Plik ma nieprawidłową strukturę",
                                                        "Błąd 211");
+}
+
+// Koniec pliku, pliki całe i ucięte w jednej tabeli: urwany w bloku (blok bez zamknięcia) albo z tekstem za
+// ostatnim blokiem odrzucony; cały plik bez końca ostatniej linii ("}") wczytuje się jak z nim, a podsumowanie
+// nazywa ostatni dokument i ostatnią wartość (jedna linia, nigdy odrzucenie); Ctrl-Z na końcu to znak końca pliku.
+TEST(CzytnikSymfoniaHandelTxt, KoniecPlikuBezKoncaLinii) {
+    std::string e;
+    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/symfonia_handel/symfonia_eksport.txt", e));
+    const std::string bezKonca = e.substr(0, e.size() - 2);
+    testy::SrodowiskoCzytnika caly;
+    const std::string przebiegCalego =
+        testy::przebiegWczytania(caly, caly.wczytaj<CzytnikSymfoniaHandelTxt>(caly.plik("c.txt", e)));
+    const std::string sprawdz = "PAR/31/2024, brutto = \"21\"";
+    const std::string URWANY = "(urwany)";
+    const std::pair<std::string, std::string> przypadki[] = {
+        {bezKonca, sprawdz},
+        {bezKonca + "\x1A", sprawdz},
+        {e + "\x1A", ""},
+        {bezKonca + "\r", ""},
+        {bezKonca + "  ", sprawdz},
+        {bezKonca.substr(0, bezKonca.size() - 1), URWANY},
+        {bezKonca.substr(0, bezKonca.size() - 3), URWANY},
+        {bezKonca.substr(0, bezKonca.rfind("=21") + 2), URWANY},
+        {e + "Dokum", URWANY},
+    };
+    for (const auto& [tresc, oczekiwane] : przypadki) {
+        SCOPED_TRACE(tresc.substr(tresc.size() - 12));
+        testy::SrodowiskoCzytnika s;
+        const int wynik = s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("k.txt", tresc));
+        if (oczekiwane == URWANY) {
+            EXPECT_EQ(wynik, 0);
+            testy::sprawdzOdrzucenieUrwanego(s, "Błąd 211");
+            continue;
+        }
+        const std::string przebieg = testy::przebiegWczytania(s, wynik);
+        EXPECT_EQ(przebieg,
+                  oczekiwane.empty() ? przebiegCalego : testy::przebiegZWierszemKonca(przebiegCalego, oczekiwane));
+    }
+}
+
+// Samo CR kończy linię wszędzie (dotąd zostawało w tekście: "kod =X\rdata =..." dawało numer z resztą linii, a plik
+// z samymi CR tracił dokumenty): plik z samymi CR i z CR CR LF czyta się jak ten sam z CR LF.
+TEST(CzytnikSymfoniaHandelTxt, SamoCrKonczyLinieWszedzie) {
+    std::string e;
+    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/symfonia_handel/symfonia_eksport.txt", e));
+    testy::SrodowiskoCzytnika caly;
+    const std::string wzor =
+        testy::przebiegWczytania(caly, caly.wczytaj<CzytnikSymfoniaHandelTxt>(caly.plik("c.txt", e)));
+    std::string zCr, zCrCrLf = e;
+    for (const char z : e)
+        if (z != '\n') zCr += z;
+    for (std::size_t p = zCrCrLf.find("\r\n"); p != std::string::npos; p = zCrCrLf.find("\r\n", p + 3))
+        zCrCrLf.insert(p, "\r");
+    for (const std::string& tresc : {zCr, zCrCrLf}) {
+        testy::SrodowiskoCzytnika s;
+        EXPECT_EQ(testy::przebiegWczytania(s, s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("r.txt", tresc))), wzor);
+    }
+}
+
+// Dwa eksporty w jednym pliku, drugi zapisany w UTF-8 (z BOM albo bez): każdy w kodowaniu ze swoich bajtów (dotąd
+// nazwy drugiego "SpĂłĹ‚ka" bez słowa, bo plik z bajtami Windows-1250 pierwszego nie był UTF-8). Obok: pierwszy
+// w UTF-8, drugi w Windows-1250.
+TEST(CzytnikSymfoniaHandelTxt, EksportyZlaczoneKazdyWSwoimKodowaniu) {
+    std::string e;
+    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/symfonia_handel/symfonia_eksport.txt", e));
+    const std::string eUtf8 = platforma::cp1250NaUtf8(e);
+    ASSERT_NE(eUtf8, e);
+    testy::SrodowiskoCzytnika wzor;
+    const std::string przebiegWzoru =
+        testy::przebiegWczytania(wzor, wzor.wczytaj<CzytnikSymfoniaHandelTxt>(wzor.plik("w.txt", e + e)));
+    for (const std::string& plik : {e + eUtf8, e + "\xEF\xBB\xBF" + eUtf8, eUtf8 + e, "\xEF\xBB\xBF" + eUtf8 + e}) {
+        testy::SrodowiskoCzytnika s;
+        EXPECT_EQ(testy::przebiegWczytania(s, s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("z.txt", plik))),
+                  przebiegWzoru);
+    }
 }
 
 }  // namespace

@@ -65,7 +65,9 @@ const std::string PODSUMOWANIE_FIKSTURY =
     "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
     "- faktury sprzedaży - niezafiskalizowane - 2\r\n\r\nDOKUMENTY ZAGRANICZNE:\r\n"
     "- faktury sprzedaży zagraniczne niepodl. opodat. (stawka NP) - 1\r\n"
-    "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n";
+    "- faktury sprzedaży zagraniczne opodatkowane stawką 0% - 1\r\n"
+    // Fikstury kończą się, jak eksport, bez końca ostatniej linii.
+    "\r\nPlik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: FV 4, DoZaplatyWaluta = \"\"\r\n";
 
 // Dokumenty obu fikstur (średnik w Windows-1250, przecinek w UTF-8 z BOM): te same dane, te same pola.
 const std::vector<testy::OczekiwanyDokument> DOKUMENTY_FIKSTURY = {
@@ -196,13 +198,16 @@ TEST(CzytnikTransspedCsv, PlikUrwanyWOstatnimRekordzieOdrzucony) {
 }
 
 // Ostatni rekord kończy kolumna DoZaplatyWaluta ("…;51,25;52,25"), której czytnik nie czyta: ucięta niczego
-// w dokumencie nie zmienia, plik wczytuje się jak cały; samo CR na końcu pliku też kończy rekord.
+// w dokumencie nie zmienia, plik wczytuje się, a podsumowanie nazywa tę kwotę; urwana przed groszami albo rekord
+// o mniej polach odrzuca plik; samo CR na końcu pliku też kończy rekord.
 TEST(CzytnikTransspedCsv, KoniecOstatniegoRekordu) {
-    using testy::KoniecPliku;
+    const std::string& URWANY = testy::URWANY;
     testy::sprawdzKonceFikstury<CzytnikTransspedCsv>(KATALOG + "transsped_kolumny.csv",
-                                                     {{"do zapłaty 52,2", 1, KoniecPliku::jakCaly},
-                                                      {"do zapłaty puste", 5, KoniecPliku::jakCaly},
-                                                      {"w kwocie zapłaconej", 8, KoniecPliku::urwany}},
+                                                     "FV 6/2024, DoZaplatyWaluta = \"52,25\"",
+                                                     {{"do zapłaty 52,2", 1, "FV 6/2024, DoZaplatyWaluta = \"52,2\""},
+                                                      {"do zapłaty 52,", 2, URWANY},
+                                                      {"do zapłaty puste", 5, "FV 6/2024, DoZaplatyWaluta = \"\""},
+                                                      {"w kwocie zapłaconej", 8, URWANY}},
                                                      "Błąd 243");
 }
 
@@ -547,7 +552,9 @@ TEST(CzytnikTransspedCsv, RekordyNieBedaceDokumentami) {
     testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
                             "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
                             "- faktury sprzedaży - niezafiskalizowane - 4\r\n\r\n" +
-                                WIERSZE_POMINIETE + "3 (wiersze: 3, 5, 7)\r\n",
+                                WIERSZE_POMINIETE + "3 (wiersze: 3, 5, 7)\r\n" +
+                                "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: R5, "
+                                "DoZaplatyWaluta = \"\"\r\n",
                             "", testy::INFORMACJA_ZADANIOWA);
 }
 

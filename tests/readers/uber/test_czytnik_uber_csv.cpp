@@ -262,7 +262,7 @@ TEST(CzytnikUberCsv, KrotszyWierszZCudzyslowemNiePolykaPelnychWierszy) {
 // Wiersz o innej liczbie pól niż nagłówek nie jest dokumentem: "Alfa, Beta" bez cudzysłowu (pole więcej,
 // kwoty przesunięte) i wiersz z polem adresu mniej (brutto 55.20 ginęło: kolumna brutto wypadała za ostatnim
 // polem), a także suma bez daty wystawienia. Obok zostają: "Alfa, Beta" w cudzysłowie, adres w cudzysłowie
-// przez dwie linie (jeden wiersz pliku) i ostatni wiersz bez końca linii.
+// przez dwie linie (jeden wiersz pliku) i ostatni wiersz bez końca linii, który podsumowanie nazywa.
 TEST(CzytnikUberCsv, WierszeNieBedaceDokumentami) {
     const std::string tekst = NAGLOWEK +
                               "U-1,2024-03-22,,Jan,Nowak,\"Alfa, Beta\",,\"Rynek 1,\r\nlok. 2\",,00-950,Warszawa,POL,"
@@ -282,8 +282,11 @@ TEST(CzytnikUberCsv, WierszeNieBedaceDokumentami) {
     EXPECT_EQ(srodowisko.lista[1].numerDok(), "U-4");
     EXPECT_EQ(srodowisko.lista[1].sumaBrutto(), 10.8);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
-    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], podsumowanie(2, "3 (wiersze: 3, 4, 5)"), "",
-                            testy::INFORMACJA_ZADANIOWA);
+    testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],
+                            podsumowanie(2, "3 (wiersze: 3, 4, 5)") +
+                                "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: U-4, "
+                                "gross_value = \"10.8\"\r\n",
+                            "", testy::INFORMACJA_ZADANIOWA);
 }
 
 // Kwoty z separatorami tysięcy ("1,020.00" w cudzysłowie, "1 250.00") i w nawiasach (ujemne) jak w raportach
@@ -336,16 +339,17 @@ TEST(CzytnikUberCsv, PlikUrwanyWOstatnimWierszuOdrzucony) {
         "Błąd 242");
 }
 
-// Ostatni wiersz ("…,18.52,0.08,1.48,20.00") cały i ucięty w jednej tabeli: ucięta kwota brutto, przy której
-// netto + VAT nie daje brutto, odrzuca plik (dotąd wczytywał się z brutto 2 albo 0); "20." to ta sama kwota.
+// Ostatni wiersz ("…,18.52,0.08,1.48,20.00") cały i ucięty w jednej tabeli: brutto urwane przed groszami ("20.")
+// i wiersz o mniej polach odrzucają plik; "2" i puste mogą być całym wierszem, więc plik się wczytuje, a
+// podsumowanie nazywa brutto do sprawdzenia.
 TEST(CzytnikUberCsv, KoniecOstatniegoWiersza) {
-    using testy::KoniecPliku;
-    testy::sprawdzKonceFikstury<CzytnikUberCsv>(KATALOG + "uber_kwoty.csv",
-                                                {{"brutto 20.0", 1, KoniecPliku::jakCaly},
-                                                 {"brutto 20.", 2, KoniecPliku::jakCaly},
-                                                 {"brutto 2", 4, KoniecPliku::urwany},
-                                                 {"brutto puste", 5, KoniecPliku::urwany},
-                                                 {"w kwocie VAT", 7, KoniecPliku::urwany}},
+    const std::string& URWANY = testy::URWANY;
+    testy::sprawdzKonceFikstury<CzytnikUberCsv>(KATALOG + "uber_kwoty.csv", "U-5, gross_value = \"20.00\"",
+                                                {{"brutto 20.0", 1, "U-5, gross_value = \"20.0\""},
+                                                 {"brutto 20.", 2, URWANY},
+                                                 {"brutto 2", 4, "U-5, gross_value = \"2\""},
+                                                 {"brutto puste", 5, "U-5, gross_value = \"\""},
+                                                 {"w kwocie VAT", 7, URWANY}},
                                                 "Błąd 242");
 }
 

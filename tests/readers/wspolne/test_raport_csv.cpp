@@ -89,6 +89,11 @@ TEST(RaportCsv, WierszeNieBedaceDokumentami) {
          "Nr;Data;Kwota;;\nA-1;2024;5\nA-2;2024;5;\nA-3;2024;5;;\nA-4;2024;5;;;\nA-5;2024\n", {"A-1", "A-2", "A-3"},
          {5, 6}},
         {"bez kolumny daty nic nie wyklucza", "Nr;Kwota;Inna\nA-10;;\nA-2;5;x\n", {"A-10", "A-2"}, {}},
+        // Samo CR kończy wiersz wszędzie (dotąd tylko na końcu pliku: dwa wiersze sklejone w jeden o nadmiarze pól),
+        // poza polem w cudzysłowie, gdzie jest tekstem pola; CR LF to jeden koniec.
+        {"samo CR między wierszami", nag + "A-1;2024-01-02;5\rA-2;2024-01-03;5\r\nA-3;2024-01-04;5\r",
+         {"A-1", "A-2", "A-3"}, {}},
+        {"CR w polu w cudzysłowie", nag + "A-1;2024-01-02;\"Alfa\rBeta\"\rA-2;2024-01-03;5", {"A-1", "A-2"}, {}},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -128,83 +133,65 @@ TEST(RaportCsv, NajwyzejPiecNumerowWierszy) {
     EXPECT_EQ(w.wiersze, (std::vector<std::size_t>{2, 3, 4, 5, 6}));
 }
 
-// Urwany jest tylko ostatni wiersz bez końca linii o mniej polach niż nagłówek (bez pustych komórek na jego
-// końcu); wiersz pusty (także same separatory) i wiersz z nadmiarem pól urwane nie są.
-TEST(RaportCsv, OstatniWierszUrwany) {
-    struct Przypadek {
-        const char* opis;
-        std::string tekst;
-        bool urwany;
-    };
-    const Przypadek przypadki[] = {
-        {"pełny", "Nr;Data;Kwota\nA-1;2024;5", false},
-        {"krótszy", "Nr;Data;Kwota\nA-1;2024", true},
-        {"same separatory", "Nr;Data;Kwota\nA-1;2024;5\n;;", false},
-        {"odstępy i Ctrl-Z", "Nr;Data;Kwota\nA-1;2024;5\n \x1A", false},
-        {"dłuższy", "Nr;Data;Kwota\nA-1;2024;5;6", false},
-        {"bez pustych komórek nagłówka", "Nr;Data;Kwota;;\nA-1;2024;5", false},
-        {"krótszy od nazwanych komórek", "Nr;Data;Kwota;;\nA-1;2024", true},
-    };
-    for (const Przypadek& p : przypadki) {
-        const WierszeRaportuCsv w = policzWierszeRaportuCsv(p.tekst, ZasadyCsv{.polaPrzezLinie = true}, false, true);
-        EXPECT_EQ(w.ostatniUrwany, p.urwany) << p.opis;
-        EXPECT_EQ(policzWierszeRaportuCsv(p.tekst + "\n", ZasadyCsv{}, false, false).ostatniUrwany, false) << p.opis;
-    }
-}
-
-// Ostatni wiersz bez końca linii z pełną liczbą pól: urwany, gdy ostatnie pole (tylko ono może być ucięte) to
-// kwota, a kwoty wiersza nie są takie, jak w każdym całym wierszu. Cięcie, które nie zmienia kwoty ("108,0"), i
-// tekst w ostatnim polu plik przepuszczają; z końcem linii wiersz nigdy nie jest urwany.
-TEST(RaportCsv, OstatniWierszOsadzanyPoKwotach) {
-    enum { NR, NETTO, VAT, BRUTTO, CENA };
+// Ostatni wiersz bez końca linii: urwany tylko w kształcie, którego nie ma żaden cały wiersz (mniej pól niż nazwane
+// komórki nagłówka, ostatnie pole otwiera cudzysłów bez zamknięcia, kwota w ostatnim polu kończy się separatorem
+// dziesiętnym, jest samym znakiem albo nawiasem bez zamknięcia). Każdy inny może być cały: wczytany, a podsumowanie
+// nazywa dokument (bez numeru: wiersz pliku), kolumnę i wartość. Arytmetyka kwot nie decyduje (cały wiersz różni się
+// o 2 grosze, RedCart ma stawki 19-21 %), tekst i puste pole też nie. Z końcem linii wiersz nigdy nie jest urwany.
+TEST(RaportCsv, OstatniWierszBezKoncaLinii) {
+    enum { NR, NETTO, VAT, BRUTTO, METODA };
     const std::vector<KolumnaCsv> kolumny = {
-        {{"Nr"}, ""}, {{"Netto"}, ""}, {{"VAT"}, ""}, {{"Brutto"}, ""}, {{"Cena"}, ""}};
-    const std::vector<KwotyWierszaCsv> zVat = {{NETTO, VAT, BRUTTO}};
-    const std::vector<KwotyWierszaCsv> bezVat = {{NETTO, BRAK_KOLUMNY_CSV, BRUTTO, CENA}};
+        {{"Nr"}, ""}, {{"Netto"}, ""}, {{"VAT"}, ""}, {{"Brutto"}, ""}, {{"Metoda płatności"}, ""}};
+    const KolumnyKoncaCsv konca{.numer = NR, .kwoty = {NETTO, VAT, BRUTTO}};
+    const std::string URWANY = "";
     struct Przypadek {
         const char* opis;
         std::string tekst;
-        const std::vector<KwotyWierszaCsv>& kwoty;
-        bool urwany;
+        std::string sprawdz;  // część wiersza podsumowania za "sprawdź: "; URWANY: plik urwany
     };
-    const std::string zKolumnaVat = "Nr;Netto;VAT;Brutto\nA;1;0;1\n";
-    const std::string bezKolumnyVat = "Nr;Cena;Netto;Brutto\nA;1;1;1\n";
+    const std::string kwoty = "Nr;Netto;VAT;Brutto\nA;1;0;1\n";
+    const std::string zMetoda = "Nr;Netto;VAT;Brutto;Metoda płatności\nA;1;0;1;Karta\n";
     const Przypadek przypadki[] = {
-        {"cały", zKolumnaVat + "B;100,00;8,00;108,00", zVat, false},
-        {"brutto bez zera na końcu", zKolumnaVat + "B;100,00;8,00;108,0", zVat, false},
-        {"brutto bez groszy", zKolumnaVat + "B;100,00;8,00;108,", zVat, false},
-        {"brutto ucięte w złotych", zKolumnaVat + "B;209,49;16,76;22", zVat, true},
-        {"brutto ucięte w groszach", zKolumnaVat + "B;209,49;16,76;226,2", zVat, true},
-        {"brutto puste", zKolumnaVat + "B;100,00;8,00;", zVat, true},
-        {"brutto w nawiasie bez zamknięcia", zKolumnaVat + "B;(100,00);(8,00);(108,0", zVat, true},
-        {"grosz różnicy z zaokrągleń", zKolumnaVat + "B;18,52;1,48;20,01", zVat, false},
-        {"zera, brutto puste", zKolumnaVat + "B;0,00;0,00;", zVat, false},
-        {"ujemne", zKolumnaVat + "B;-100,00;-8,00;-108,00", zVat, false},
-        {"ujemne ucięte", zKolumnaVat + "B;-100,00;-8,00;-10", zVat, true},
-        {"netto nieczytelne (okno czytnika)", zKolumnaVat + "B;abc;8,00;10", zVat, false},
-        {"VAT ostatni, ucięty", "Nr;Netto;Brutto;VAT\nA;1;1;0\nB;100,00;108,00;", zVat, true},
-        {"VAT ostatni, pusty przy netto = brutto", "Nr;Netto;Brutto;VAT\nA;1;1;0\nB;100,00;100,00;", zVat, false},
-        {"tekst w ostatnim polu", "Nr;Netto;VAT;Brutto;Metoda\nA;1;0;1;K\nB;100,00;8,00;108,00;Kar", zVat, false},
-        {"bez kolumny VAT w nagłówku, brutto puste", "Nr;Netto;Brutto\nA;1;1\nB;100,00;", zVat, true},
-        {"bez kolumny VAT w nagłówku, brutto niesprawdzalne", "Nr;Netto;Brutto\nA;1;1\nB;100,00;10", zVat, false},
-        {"stawka 23 %", bezKolumnyVat + "B;100,00;100,00;123,00", bezVat, false},
-        {"stawka 23 % bez zera na końcu", bezKolumnyVat + "B;100,00;100,00;123,0", bezVat, false},
-        {"stawka 23 %, brutto ucięte", bezKolumnyVat + "B;130,20;260,40;32", bezVat, true},
-        {"stawka 23 %, brutto ucięte w groszach", bezKolumnyVat + "B;130,20;260,40;320,2", bezVat, true},
-        {"stawka 8 %", bezKolumnyVat + "B;10,00;10,00;10,80", bezVat, false},
-        {"bez VAT", bezKolumnyVat + "B;10,00;10,00;10,00", bezVat, false},
-        {"groszowa pozycja", bezKolumnyVat + "B;0,04;0,04;0,05", bezVat, false},
-        {"groszowa pozycja ucięta", bezKolumnyVat + "B;0,50;0,50;0,6", bezVat, true},
-        {"brutto pustej pozycji", bezKolumnyVat + "B;10,00;10,00;", bezVat, true},
-        // Cena brutto sztuki zaokrąglona do grosza (0,41), razy dziesięć sztuk: 4,10 zamiast 4,06 z netto.
-        {"cena brutto sztuki razy ilość", bezKolumnyVat + "B;0,33;3,30;4,10", bezVat, false},
-        {"ujemna pozycja", bezKolumnyVat + "B;100,00;-100,00;-123,00", bezVat, false},
+        {"cały", kwoty + "B;100,00;8,00;108,00", "B, Brutto = \"108,00\""},
+        {"brutto bez zera na końcu", kwoty + "B;100,00;8,00;108,0", "B, Brutto = \"108,0\""},
+        {"brutto ucięte w złotych (dotąd odrzucony arytmetyką)", kwoty + "B;209,49;16,76;22", "B, Brutto = \"22\""},
+        {"2 grosze różnicy (dotąd odrzucony)", kwoty + "B;18,52;1,48;20,02", "B, Brutto = \"20,02\""},
+        {"brutto puste: puste pole na końcu", kwoty + "B;100,00;8,00;", "B, Brutto = \"\""},
+        {"ujemne ucięte", kwoty + "B;-100,00;-8,00;-10", "B, Brutto = \"-10\""},
+        {"brutto bez groszy", kwoty + "B;100,00;8,00;108,", URWANY},
+        {"brutto bez groszy z kropką", kwoty + "B;100.00;8.00;108.", URWANY},
+        {"sam znak", kwoty + "B;-100,00;-8,00;-", URWANY},
+        {"nawias bez zamknięcia", kwoty + "B;(100,00);(8,00);(108,0", URWANY},
+        {"krótszy", kwoty + "B;100,00", URWANY},
+        {"krótszy o puste pola", kwoty + "B;100,00;8,00", URWANY},
+        {"tekst w ostatnim polu", zMetoda + "B;100,00;8,00;108,00;Got", "B, Metoda płatności = \"Got\""},
+        {"tekst pusty", zMetoda + "B;100,00;8,00;108,00;", "B, Metoda płatności = \"\""},
+        {"tekst w cudzysłowie", zMetoda + "B;100,00;8,00;108,00;\"Got\"", "B, Metoda płatności = \"Got\""},
+        {"cudzysłów bez zamknięcia", zMetoda + "B;100,00;8,00;108,00;\"Got", URWANY},
+        {"kwota w otwartym cudzysłowie", kwoty + "B;100,00;8,00;\"108,00", URWANY},
+        {"cudzysłów w środku ostatniego pola", zMetoda + "B;100,00;8,00;108,00;Karta \"X",
+         "B, Metoda płatności = \"Karta X\""},
+        {"bez numeru", kwoty + ";100,00;8,00;108,00", "wiersz 3, Brutto = \"108,00\""},
+        {"same separatory", kwoty + ";;", "wiersz 3, VAT = \"\""},
+        {"dłuższy", kwoty + "B;1;0;1;6", "B, \"6\""},
+        {"bez pustych komórek nagłówka", "Nr;Netto;VAT;Brutto;;\nB;1;0;1", "B, Brutto = \"1\""},
+        {"krótszy od nazwanych komórek", "Nr;Netto;VAT;Brutto;;\nB;1;0", URWANY},
+        // Raport bez kolumny VAT (RedCart): faktura dla konsumenta z UE w stawce 19 % (dotąd odrzucana).
+        {"bez kolumny VAT, stawka 19 %", "Nr;Netto;Brutto\nA;1;1\nB;100,00;119,00", "B, Brutto = \"119,00\""},
     };
     for (const Przypadek& p : przypadki) {
-        const WierszeRaportuCsv w = policzWierszeRaportuCsv(p.tekst, ZasadyCsv{}, false, true, kolumny, p.kwoty);
-        EXPECT_EQ(w.ostatniUrwany, p.urwany) << p.opis;
-        EXPECT_FALSE(policzWierszeRaportuCsv(p.tekst + "\n", ZasadyCsv{}, false, false, kolumny, p.kwoty).ostatniUrwany)
-            << p.opis;
+        SCOPED_TRACE(p.opis);
+        const WierszeRaportuCsv w = policzWierszeRaportuCsv(p.tekst, ZasadyCsv{}, false, true, kolumny, konca);
+        EXPECT_EQ(w.ostatniUrwany, p.sprawdz == URWANY);
+        ASSERT_EQ(w.liniaBezKonca.has_value(), p.sprawdz != URWANY);
+        if (w.liniaBezKonca) {
+            EXPECT_EQ(wierszLiniiBezKonca(*w.liniaBezKonca),
+                      "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: " + p.sprawdz);
+        }
+        const WierszeRaportuCsv zKoncem =
+            policzWierszeRaportuCsv(p.tekst + "\n", ZasadyCsv{}, false, false, kolumny, konca);
+        EXPECT_FALSE(zKoncem.ostatniUrwany);
+        EXPECT_FALSE(zKoncem.liniaBezKonca);
     }
 }
 

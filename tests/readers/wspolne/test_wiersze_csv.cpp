@@ -37,15 +37,34 @@ TEST(WierszeCsv, LinieCsvNaKazdejPozycjiBloku) {
     }
 }
 
-TEST(WierszeCsv, LinieDoLfOstatniaBezLf) {
-    const std::string tekst = "ab\n\ncd\r\nef";
-    std::vector<std::string> linie;
+// Linia kończy się na LF albo CR (CR LF to jeden koniec), ostatnia nie potrzebuje końca. CR w polu w cudzysłowie
+// (pole otwarte na początku pola i zamknięte w tej samej linii do LF) jest tekstem; cudzysłów bez zamknięcia
+// w linii albo w środku pola jest zwykłym znakiem.
+TEST(WierszeCsv, LinieDoLfAlboCr) {
+    const std::pair<std::string, std::vector<std::string>> przypadki[] = {
+        {"ab\n\ncd\r\nef", {"ab", "", "cd", "ef"}},
+        {"a;1\rb;2\r\nc;3\r", {"a;1", "b;2", "c;3"}},
+        {"a;\"x\ry\";1\rb", {"a;\"x\ry\";1", "b"}},
+        {"a;x\"y\rz\"", {"a;x\"y", "z\""}},
+        {"a;\"x\rb;2", {"a;\"x", "b;2"}},
+        {"a;\"x\ry\nz\";2", {"a;\"x", "y", "z\";2"}},
+        {"\r\r\n", {"", ""}},
+    };
+    for (const auto& [tekst, oczekiwane] : przypadki) {
+        std::vector<std::string> linie;
+        std::size_t pozycja = 0;
+        std::string_view linia;
+        while (nastepnaLinia(tekst, ';', pozycja, linia)) linie.emplace_back(linia);
+        EXPECT_EQ(linie, oczekiwane) << tekst;
+        if (tekst.find('\r') != std::string::npos) continue;
+        // Tekst bez CR: szukanie samego LF daje te same linie.
+        std::vector<std::string> bezCr;
+        for (pozycja = 0; nastepnaLinia(tekst, ';', pozycja, linia, true);) bezCr.emplace_back(linia);
+        EXPECT_EQ(bezCr, oczekiwane) << tekst;
+    }
     std::size_t pozycja = 0;
     std::string_view linia;
-    while (nastepnaLinia(tekst, pozycja, linia)) linie.emplace_back(linia);
-    EXPECT_EQ(linie, (std::vector<std::string>{"ab", "", "cd\r", "ef"}));
-    pozycja = 0;
-    EXPECT_FALSE(nastepnaLinia("", pozycja, linia));
+    EXPECT_FALSE(nastepnaLinia("", ';', pozycja, linia));
 }
 
 // Podział wiersza w polu w cudzysłowie nie kończy linii. Cudzysłów otwiera pole tylko na początku pola;
@@ -66,7 +85,9 @@ TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
         {"\"\" z separatorem i podziałem", "1;\"Sklep \"\"A;B\"\"\nlok. 2\";3;4\n5;6;7;8", 4,
          {"1;\"Sklep \"\"A;B\"\"\nlok. 2\";3;4", "5;6;7;8"}},
         {"pole na końcu tekstu", "\"a\nb\"", 0, {"\"a\nb\""}},
-        {"CR LF w polu i na końcu linii", "a;\"x\r\ny\";c\r\nb;2;3", 3, {"a;\"x\r\ny\";c\r", "b;2;3"}},
+        {"CR LF w polu i na końcu linii", "a;\"x\r\ny\";c\r\nb;2;3", 3, {"a;\"x\r\ny\";c", "b;2;3"}},
+        {"samo CR w polu i na końcu linii", "a;\"x\ry\";c\rb;2;3\r", 3, {"a;\"x\ry\";c", "b;2;3"}},
+        {"samo CR poza polem bez zamknięcia", "a;\"b\rc;d\re", 2, {"a;\"b", "c;d", "e"}},
         {"puste linie", "a\n\nb\n", 0, {"a", "", "b"}},
         {"pusty cudzysłów i jedyny cudzysłów", "\"\"\n\"", 0, {"\"\"", "\""}},
         {"cudzysłowy w środku pól", "1;Bar \"Pod Lipa;2\n3;x;4\n5;Ekran 12\" sklep;6\n7;y;8", 3,
@@ -124,6 +145,11 @@ TEST(WierszeCsv, LinieZPolamiPrzezPodzialWiersza) {
         std::string_view linia;
         while (nastepnaLiniaCsv(p.tekst, ';', p.pola, pozycja, linia)) linie.emplace_back(linia);
         EXPECT_EQ(linie, p.linie) << p.opis;
+        if (p.tekst.find('\r') != std::string::npos) continue;
+        // Tekst bez CR: szukanie samego LF daje te same linie.
+        std::vector<std::string> bezCr;
+        for (pozycja = 0; nastepnaLiniaCsv(p.tekst, ';', p.pola, pozycja, linia, true);) bezCr.emplace_back(linia);
+        EXPECT_EQ(bezCr, p.linie) << p.opis;
     }
 }
 

@@ -25,6 +25,7 @@ TEST(KodowanieXml, KodowaniePlikuZDeklaracjiIBajtow) {
         std::string deklaracjaWbrewTresci = {};
         bool bomPrzedInnymKodowaniem = false;
         std::vector<std::string> miejsca = {};  // pola w innym kodowaniu (liczba: rozmiar)
+        std::string kodowanieReszty = "UTF-8";   // kodowanie, w którym wczytano resztę pliku
     };
     const Przypadek przypadki[] = {
         {"UTF-8", deklaracja("UTF-8") + nazwaUtf8, deklaracja("UTF-8") + nazwaCp1250},
@@ -70,6 +71,26 @@ TEST(KodowanieXml, KodowaniePlikuZDeklaracjiIBajtow) {
         {"para w słowie cyrylicą", utf8(u8"<N>Żółw Мь</N>"), "<N>Żółw M</N>"},
         {"para wśród liter łacińskich", nazwaUtf8 + "<M>ABC SP\xD3\xA3KA</M>", nazwaCp1250 + "<M>ABC SPJKA</M>", "",
          false, {"M: ABC SPJKA"}},
+        // Wielka Ć, Ę, Ń albo Ó przed znakiem typograficznym w Windows-1250 to też poprawny znak UTF-8 ("Ń”" to "є",
+        // "Ń–" to "і", "Ć™" to "ƙ"): przypadki, plik w Windows-1250 bez zmian i bez słowa (dotąd czytany jak UTF-8:
+        // "JELEJe", "SPJDZIELNIA", "DRUKA", z polami "w innym kodowaniu").
+        {"Windows-1250 z przypadkami i obcymi bajtami",
+         deklaracja("windows-1250") + "<N>PHU „JELEŃ” S.C.</N><M>SPÓŁDZIELNIA</M><U>ul. DRÓŻKA</U>"
+                                      "<T>POZNAŃ–GDAŃSK</T><J>JAKOŚĆ™</J><S>CZĘŚĆ»</S>",
+         deklaracja("windows-1250") + "<N>PHU „JELEŃ” S.C.</N><M>SPÓŁDZIELNIA</M><U>ul. DRÓŻKA</U>"
+                                      "<T>POZNAŃ–GDAŃSK</T><J>JAKOŚĆ™</J><S>CZĘŚĆ»</S>"},
+        {"bez deklaracji, przypadki i obce bajty", "<N>„JELEŃ”</N>", "<N>„JELEŃ”</N>"},
+        {"deklaracja windows-1250, same przypadki", deklaracja("windows-1250") + "<N>POZNAŃ–WARSZAWA SP. J.</N>",
+         deklaracja("windows-1250") + "<N>POZNAŃ–WARSZAWA SP. J.</N>"},
+        {"bez deklaracji, same przypadki", "<N>POZNAŃ–WARSZAWA</N><M>DRÓŻKA</M>",
+         "<N>POZNAŃ–WARSZAWA</N><M>DRÓŻKA</M>"},
+        // Obok: plik w UTF-8 z polem w Windows-1250 zostaje w UTF-8 z polem nazwanym; litera cyrylicy przy cyrylicy
+        // i sama między odstępami to znaki prawdziwe (nazwa kontrahenta z Ukrainy), bez słowa.
+        {"UTF-8 z polem Windows-1250 z przypadkiem", nazwaUtf8 + "<M>PHU „JELEŃ” S.C.</M>",
+         nazwaCp1250 + "<M>PHU „JELEJe S.C.</M>", "", false, {"M: PHU „JELEJe S.C."}},
+        {"UTF-8, nazwa cyrylicą", utf8(u8"<N>ТОВ «Київ» і партнери</N>"), "<N>TOW «KIIW» J PARTNERI</N>"},
+        {"UTF-8, cyrylica i przypadek wśród liter łacińskich", utf8(u8"<N>Київ</N>") + "<M>SP\xD3\xA3KA</M>",
+         "<N>KIIW</N><M>SPJKA</M>", "", false, {"M: SPJKA"}},
         // BOM UTF-8 rozstrzyga, jaką deklarację plik by miał (edytor zostawia starą).
         {"BOM i deklaracja windows-1250", "\xEF\xBB\xBF" + deklaracja("windows-1250") + nazwaUtf8,
          deklaracja("windows-1250") + nazwaCp1250},
@@ -77,8 +98,12 @@ TEST(KodowanieXml, KodowaniePlikuZDeklaracjiIBajtow) {
         // bajtem także (i nazywa jego pole). Obok: treść w tej stronie (także same pary "ÓŁ") i sam ASCII bez słowa.
         {"deklaracja windows-1250 i bajty UTF-8", deklaracja("windows-1250") + nazwaUtf8,
          deklaracja("windows-1250") + nazwaCp1250, "windows-1250"},
+        // Znaki UTF-8 i obce bajty: treść nie rozstrzyga, więc kodowanie deklaracji; nazwane są pola w tym drugim.
         {"deklaracja windows-1250, bajty UTF-8 i Windows-1250", deklaracja("windows-1250") + nazwaUtf8 + "<M>\xB3</M>",
-         deklaracja("windows-1250") + nazwaCp1250 + "<M>ł</M>", "windows-1250", false, {"M: ł"}},
+         deklaracja("windows-1250") + nazwaUtf8 + "<M>ł</M>", "", false,
+         {"N: " + nazwaUtf8.substr(3, nazwaUtf8.size() - 7)}, "windows-1250"},
+        {"bez deklaracji, bajty UTF-8 i Windows-1250", nazwaUtf8 + "<M>\xB3</M>", nazwaCp1250 + "<M>ł</M>", "", false,
+         {"M: ł"}},
         {"deklaracja ISO-8859-2 i bajty UTF-8", deklaracja("ISO-8859-2") + nazwaUtf8,
          deklaracja("ISO-8859-2") + nazwaCp1250, "ISO-8859-2"},
         {"deklaracja windows-1250, same pary wielkich liter", deklaracja("windows-1250") + "<N>ABC SPÓŁKA</N>",
@@ -109,6 +134,7 @@ TEST(KodowanieXml, KodowaniePlikuZDeklaracjiIBajtow) {
         EXPECT_EQ(wynik.bomPrzedInnymKodowaniem, p.bomPrzedInnymKodowaniem) << p.opis;
         EXPECT_EQ(wynik.miejscaInnegoKodowania, p.miejsca) << p.opis;
         EXPECT_EQ(wynik.liczbaMiejscInnegoKodowania, p.miejsca.size()) << p.opis;
+        EXPECT_EQ(wynik.kodowanieReszty, p.kodowanieReszty) << p.opis;
     }
 }
 

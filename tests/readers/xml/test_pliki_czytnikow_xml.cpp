@@ -506,6 +506,31 @@ TEST(PlikiCzytnikowXml, BomUtf8RozstrzygaMimoDeklaracji) {
     }
 }
 
+// Wielka Ć, Ę, Ń albo Ó przed znakiem typograficznym albo wielką literą w pliku Windows-1250 (z deklaracją
+// windows-1250 albo bez deklaracji) to przypadkowo poprawny znak UTF-8: plik czyta się cały w Windows-1250, jak
+// ten sam tekst zapisany w UTF-8 (dotąd każdy czytnik XML czytał go jak UTF-8: "PHU JELEJe", "SPJDZIELNIA",
+// "ul. DRUKA", z polami "w innym kodowaniu" w podsumowaniu). Obok: ten plik w UTF-8 z deklaracją i bez niej.
+TEST(PlikiCzytnikowXml, PrzypadkiWWindows1250NieCzyniaPlikuUtf8) {
+    const std::string slowa =
+        "PHU „JELEŃ” S.C. SPÓŁDZIELNIA ul. DRÓŻKA POZNAŃ–GDAŃSK JAKOŚĆ™ POZNAŃ–WARSZAWA SP. J. ";
+    for (const CzytnikXml& c : czytniki) {
+        SCOPED_TRACE(c.kod);
+        std::string wUtf8 = wKodowaniu(fikstura(c), "UTF-8");
+        // Słowa przed pierwszą literą spoza ASCII za deklaracją (w tekście pola).
+        std::size_t litera = wUtf8.find("?>");
+        while (litera < wUtf8.size() && static_cast<unsigned char>(wUtf8[litera]) < 0x80) ++litera;
+        ASSERT_LT(litera, wUtf8.size());
+        wUtf8.insert(litera, platforma::cp1250NaUtf8(slowa));
+        const std::string wzor = wczytajBajty(c, wUtf8);
+        EXPECT_EQ(wzor.rfind("wynik 0", 0), 0u) << wzor;
+        EXPECT_EQ(wzor.find("innym kodowaniu"), std::string::npos) << wzor;
+        const std::string cp1250 = konwertujUtf8NaCp1250(wUtf8);
+        EXPECT_EQ(wczytajBajty(c, zDeklaracja(cp1250, "windows-1250")), wzor);
+        EXPECT_EQ(wczytajBajty(c, zDeklaracja(cp1250, "")), wzor);
+        EXPECT_EQ(wczytajBajty(c, zDeklaracja(wUtf8, "")), wzor);
+    }
+}
+
 // Czytniki, które czytają z pierwszego elementu głównego (pierwszej sekcji każdej nazwy).
 bool jedenEksport(const CzytnikXml& c) {
     for (const char* kod : {"I03", "I05", "I06", "I07", "I11"})
