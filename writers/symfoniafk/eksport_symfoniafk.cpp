@@ -561,6 +561,8 @@ void EksportSYMFONIAFK::wczytajDefinicjeDekretow(ZwartyDokument d) {
 void EksportSYMFONIAFK::sprawdzDekret(ZwartyDokument d, const ZapisanyDekret& dekret) {
     if (!dekret.jednostronny()) return;
     const bool bezWN = dekret.zapisowWN == 0;
+    // Strona z poprawną definicją i zerowymi kwotami to sprawa kwot dokumentu (nazywa ją okno kwot), nie definicji.
+    if (definicjaStronyDajeZapisy(bezWN ? *zetonyWN : *zetonyMA, d)) return;
     // Jeden problem na rodzaj i stronę: kolejne dokumenty tego rodzaju mają ten sam dekret.
     std::string klucz(d.typDok());
     klucz.append(1, '\0').append(bezWN ? "WN" : "MA");

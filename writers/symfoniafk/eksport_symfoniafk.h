@@ -80,7 +80,7 @@ private:
     int zapiszDokumentWalutowySYMFONIAFK(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                          const c4_Exp_Ust_SYMFONIAFK& ustawienia);
 
-    // Dekret jednostronny (strona bez zapisu przy zapisach drugiej) do bledyGenerowania, raz na rodzaj i stronę.
+    // Dekret jednostronny z pustej albo zepsutej definicji strony do bledyGenerowania, raz na rodzaj i stronę.
     void sprawdzDekret(ZwartyDokument d, const ZapisanyDekret& dekret);
 
     const c4_Exp_Ust_SYMFONIAFK& ustawienia;

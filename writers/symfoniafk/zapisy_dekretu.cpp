@@ -182,16 +182,10 @@ ZapisanyDekret zapiszDekret(Kolejnosc kolejnosc, StrumienWyjsciowy& plik, Zwarty
     return {};
 }
 
-}  // namespace
-
-bool czyWalutaObca(ZwartyDokument d) {
-    return !d.waluta().empty() && d.waluta() != "PLN" && d.kursWaluty() > 0.0 && d.kursWaluty() != 1.0;
-}
-
-double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_view zeton,
-                          ZwartyDokument d, int pozycja, int zapisRownolegly, int idDlaRozliczen) {
-    if (zeton.size() <= 3) return 0.0;
-    std::string_view kod, konto;
+// Kod kwoty i konto żetonu "KOD(konto)"; puste, gdy żeton nie ma tej postaci.
+void czesciZetonu(std::string_view zeton, std::string_view& kod, std::string_view& konto) {
+    kod = konto = {};
+    if (zeton.size() <= 3) return;
     const std::size_t otwarcie = zeton.rfind('(');
     const std::size_t zamkniecie = zeton.rfind(')');
     if (otwarcie != std::string_view::npos && otwarcie > 0 && zamkniecie != std::string_view::npos &&
@@ -199,6 +193,28 @@ double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_v
         kod = zeton.substr(0, otwarcie);
         konto = zeton.substr(otwarcie + 1, zamkniecie - otwarcie - 1);
     }
+}
+
+}  // namespace
+
+bool czyWalutaObca(ZwartyDokument d) {
+    return !d.waluta().empty() && d.waluta() != "PLN" && d.kursWaluty() > 0.0 && d.kursWaluty() != 1.0;
+}
+
+bool definicjaStronyDajeZapisy(const ListaTekstow& zetony, ZwartyDokument d) {
+    double pln = 0.0, wWalucie = 0.0;
+    for (const std::string& zeton : zetony) {
+        std::string_view kod, konto;
+        czesciZetonu(zeton, kod, konto);
+        if (kwotyKodu(kod, d, pln, wWalucie)) return true;
+    }
+    return false;
+}
+
+double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_view zeton,
+                          ZwartyDokument d, int pozycja, int zapisRownolegly, int idDlaRozliczen) {
+    std::string_view kod, konto;
+    czesciZetonu(zeton, kod, konto);
     double pln = 0.0, wWalucie = 0.0;
     if (!kwotyKodu(kod, d, pln, wWalucie)) return 0.0;
     if (pln == 0.0) return 0.0;

@@ -20,8 +20,12 @@ bool czyWalutaObca(ZwartyDokument d);
 double zapiszZapisDekretu(StrumienWyjsciowy& plik, Literal strona, std::string_view zeton,
                           ZwartyDokument d, int pozycja, int zapisRownolegly, int idDlaRozliczen);
 
+// Definicja strony ma choć jeden żeton "KOD(konto)" ze znanym kodem kwoty (jego kwota może być zerowa). Strona
+// bez takiego żetonu (pusta albo zepsuta definicja) nie zapisze niczego w żadnym dokumencie.
+bool definicjaStronyDajeZapisy(const ListaTekstow& zetony, ZwartyDokument d);
+
 // Dekret w pliku: saldo (WN minus MA) i kwoty PLN oraz liczba zapisów każdej strony. Strona bez zapisu przy
-// zapisach drugiej (pusta albo zepsuta definicja) to dekret jednostronny.
+// zapisach drugiej to dekret jednostronny (z pustej albo zepsutej definicji albo z zerowych kwot dokumentu).
 struct ZapisanyDekret {
     double saldo = 0.0;
     double wn = 0.0, ma = 0.0;

@@ -857,6 +857,20 @@ TEST_F(EksportSymfoniaFK, DekretJednostronnyWProblemach) {
         EXPECT_EQ(op.komunikaty[1].flagi, 0x10u);
         EXPECT_EQ(op.komunikaty[1].wlasciciel, nullptr);
     }
+
+    // Obie definicje poprawne, a kwoty strony MA (sumy netto i VAT) zerowe, choć stawki je mają: dekret też jest
+    // jednostronny, ale definicja jest dobra. Kwoty dokumentu nazywa okno kwot przed wynikiem, okna problemów
+    // definicji nie ma.
+    ustawienia.FVSN_WN = "B(201-3-1-K)R";
+    ustawienia.FVSN_MA = "N(731-2)  V(221-1)R";
+    Dokument bezSum = fs3;
+    bezSum.sumaNetto = 0, bezSum.sumaVAT = 0;
+    *wczytaneDokumenty = {bezSum};
+    op.komunikaty.clear();
+    EXPECT_TRUE(EksportSYMFONIAFK::generuj(ustawienia, pokazWynik));
+    ASSERT_FALSE(op.komunikaty.empty());
+    EXPECT_EQ(op.komunikaty.back().tekst, "WYNIK");
+    for (const auto& k : op.komunikaty) EXPECT_NE(k.tytul, "Błędy i problemy podczas generowania pliku");
 }
 
 }  // namespace
