@@ -9,7 +9,7 @@
 #include "data/ustawienia_ogolne.h"
 #include "model/kontrolki.h"
 #include "model/tekst.h"
-#include "model/wiersze_okna.h"
+#include "model/sklad_okna.h"
 
 KomorkiPorownania komorkiPorownania{};
 platforma::Uchwyt oknoPorownania = nullptr;

@@ -12,7 +12,7 @@
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/tekst.h"
-#include "platform/sklad_okna.h"
+#include "model/sklad_okna.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "data/baza_kontrahentow.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
-#include "model/wiersze_okna.h"
+#include "model/sklad_okna.h"
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ust_fakt.h"
@@ -406,7 +406,7 @@ TEST_F(Porownanie, OknoGornegoWierszaMiesciSieNaEkranie) {
     zakonczPorownanie();
     ASSERT_EQ(op.komunikaty.size(), 1u);
     const std::string& tekst = op.komunikaty[0].tekst;
-    EXPECT_LE(wierszeWOknie(tekst), WIERSZY_OKNA);
+    EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE);
     // Wstęp 2 wiersze, kontrahent 4, "i inne" 1, zakończenie 3 (pusty wiersz i dwa zawinięte): 8 kontrahentów.
     EXPECT_NE(tekst.find("\r\n\"K7\r\n\r\n\r\n\": Symbol\r\ni inne: 2\r\n\r\nPoprawki"), std::string::npos) << tekst;
 }

@@ -8,7 +8,7 @@
 
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
-#include "platform/sklad_okna.h"
+#include "model/sklad_okna.h"
 #include "tests/wspolne/rozpakowane.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "platform/platforma.h"
-#include "platform/sklad_okna.h"
+#include "model/sklad_okna.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_insertepp.h"
 #include "settings/c4_exp_ust_malaksiegowosc.h"

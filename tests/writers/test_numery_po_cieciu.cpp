@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/platforma.h"
-#include "platform/sklad_okna.h"
+#include "model/sklad_okna.h"
 #include "settings/c4_exp_ust_insertepp.h"
 #include "settings/c4_exp_ust_superksiega.h"
 #include "tests/writers/rejestr_przykladowy.h"

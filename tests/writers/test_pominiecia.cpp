@@ -16,7 +16,7 @@
 #include "model/lista_dokumentow.h"
 #include "model/tekst.h"
 #include "platform/operator_skryptowy.h"
-#include "platform/sklad_okna.h"
+#include "model/sklad_okna.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "settings/c4_exp_ust_insertepp.h"

@@ -60,3 +60,9 @@ private:
     std::vector<Czesc> czesci;
     std::vector<Lista> listy;
 };
+
+// Okno z jednym wykazem: wstęp, pod nim pozycje w podanej kolejności, każda od nowego wiersza, ile się zmieści,
+// za nimi wiersz "i inne: N" z liczbą niewymienionych i zakończenie (dopisane wprost, zwykle od CR LF). Wstęp
+// i zakończenie stoją zawsze, także gdy żadna pozycja się nie mieści.
+std::string tekstOknaZWykazem(std::string_view wstep, const std::vector<std::string>& pozycje,
+                              std::string_view zakonczenie);

@@ -1,10 +1,11 @@
 // Tekst okna złożony z danych mieści się na ekranie: 40 wierszy po 50 znaków. Stałe części zostają, listy tracą
 // pozycje od końca (najpierw najdłuższa z tych, które tracą pierwsze), a za wymienionymi stoi liczba pozostałych.
-#include "platform/sklad_okna.h"
+#include "model/sklad_okna.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +85,37 @@ TEST(SkladOkna, KolejnoscITekstBezPozycji) {
     EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE);
     EXPECT_NE(tekst.find("\r\n- rodzaj 37\r\nNumery: i inne"), std::string::npos) << tekst;
     EXPECT_EQ(tekst.find("i inne rodzaje"), std::string::npos);
+}
+
+// Okno z jednym wykazem pozycji po kolei (okno porównania kontrahentów).
+TEST(SkladOkna, WykazDoCzterdziestuWierszyPotemLiczba) {
+    const std::string wstep = "Wstęp:";
+    const std::string koniec = "\r\n\r\nKoniec.";  // pusty wiersz i "Koniec.": 2 wiersze
+    // Wszystkie się mieszczą: bez wiersza "i inne".
+    EXPECT_EQ(tekstOknaZWykazem(wstep, {"a", "b"}, koniec), "Wstęp:\r\na\r\nb\r\n\r\nKoniec.");
+    EXPECT_EQ(tekstOknaZWykazem(wstep, {}, koniec), "Wstęp:\r\n\r\nKoniec.");
+
+    // Pozycje po jednym wierszu: wstęp 1, pozycje, zakończenie 2, więc 37 pozycji bez "i inne" albo 36 z nim.
+    std::vector<std::string> pozycje;
+    for (int i = 0; i < 37; ++i) pozycje.push_back("p" + std::to_string(i));
+    std::string tekst = tekstOknaZWykazem(wstep, pozycje, koniec);
+    EXPECT_EQ(wierszyNaEkranie(tekst), 40u);
+    EXPECT_NE(tekst.find("\r\np36\r\n\r\nKoniec."), std::string::npos);
+    pozycje.push_back("p37");
+    tekst = tekstOknaZWykazem(wstep, pozycje, koniec);
+    EXPECT_EQ(wierszyNaEkranie(tekst), 40u);
+    EXPECT_NE(tekst.find("\r\np35\r\ni inne: 2\r\n\r\nKoniec."), std::string::npos) << tekst;
+
+    // Długie pozycje liczą się zawinięte (120 znaków to 3 wiersze): 1 + 12 × 3 + 1 + 2 = 40, reszta liczona.
+    const std::string dluga(120, 'x');
+    tekst = tekstOknaZWykazem(wstep, std::vector<std::string>(20, dluga), koniec);
+    EXPECT_EQ(wierszyNaEkranie(tekst), 40u);
+    const std::string zakonczenie = "\r\ni inne: 8\r\n\r\nKoniec.";
+    EXPECT_EQ(tekst.substr(tekst.size() - zakonczenie.size() - dluga.size()), dluga + zakonczenie);
+
+    // Pierwsza pozycja za długa: kolejność zostaje, krótsze dalsze nie wskakują przed nią.
+    EXPECT_EQ(tekstOknaZWykazem(wstep, {std::string(5000, 'x'), "b"}, koniec),
+              "Wstęp:\r\ni inne: 2\r\n\r\nKoniec.");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/sklad_okna.h"
+#include "model/sklad_okna.h"
 
 #include <utility>
 
@@ -83,4 +83,14 @@ std::string SkladOkna::zloz() const {
         wynik = zlozZ(l);
     }
     return wynik;
+}
+
+std::string tekstOknaZWykazem(std::string_view wstep, const std::vector<std::string>& pozycje,
+                              std::string_view zakonczenie) {
+    SkladOkna okno;
+    okno.tekst(wstep);
+    okno.lista({.przedLiczba = "\r\ni inne: "});
+    for (const std::string& p : pozycje) okno.pozycja("\r\n" + p);
+    okno.tekst(zakonczenie);
+    return okno.zloz();
 }
