@@ -569,6 +569,15 @@ long long kwotaWGroszach(double kwota) {
     return static_cast<long long>(grosze);
 }
 
+void dopiszGroszeWOknie(std::string& cel, long long grosze) {
+    const unsigned long long modul =
+        grosze < 0 ? 0ull - static_cast<unsigned long long>(grosze) : static_cast<unsigned long long>(grosze);
+    if (grosze < 0) cel += '-';
+    cel.append(std::to_string(modul / 100)).append(1, ',');
+    cel += static_cast<char>('0' + modul % 100 / 10);
+    cel += static_cast<char>('0' + modul % 10);
+}
+
 int znakDokumentu(double netto, double vat, double brutto) {
     for (const double kwota : {netto, vat, brutto}) {
         const long long grosze = kwotaWGroszach(kwota);

@@ -51,6 +51,9 @@ inline bool rozneOdZera(double kwota) { return kwota < 0.0 || kwota > 0.0; }
 // 450.00000000000006). NaN to 0 groszy, nieskończoność i kwoty spoza zakresu to skrajne wartości.
 long long kwotaWGroszach(double kwota);
 
+// Grosze jako kwota w oknie komunikatu: złote, przecinek i dwa miejsca, bez "-0,00" ("-1234,50").
+void dopiszGroszeWOknie(std::string& cel, long long grosze);
+
 // Znak dokumentu, po którym czytnik wybiera rodzaj (faktura albo korekta, sprzedaż albo zakup): znak netto
 // w groszach, a przy netto zero znak VAT, potem brutto (korekta samego VAT to zwykły dokument rejestru);
 // 0, gdy wszystkie trzy są zerem w groszach.

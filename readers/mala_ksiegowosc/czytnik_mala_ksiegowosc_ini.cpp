@@ -26,6 +26,7 @@
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/wartosc_klucza.h"
+#include "readers/wspolne/znacznik_eksportu.h"
 
 using namespace komunikaty_czytnikow;
 
@@ -328,23 +329,7 @@ constexpr std::string_view ZNACZNIK_EKSPORTU = "[Nagłówek]";
 constexpr std::string_view ZNACZNIK_EKSPORTU_UTF8 = "[Nag\xC5\x82\xC3\xB3wek]";
 
 std::size_t poczatekLiniiEksportu(std::string_view tekst, std::size_t p, std::size_t dlugosc) {
-    std::size_t za = p + dlugosc;
-    while (za < tekst.size() && (tekst[za] == ' ' || tekst[za] == '\t')) ++za;
-    if (za < tekst.size() && tekst[za] != '\n' && tekst[za] != '\r') return std::string_view::npos;
-    std::size_t przed = p;
-    while (przed > 0) {
-        const char z = tekst[przed - 1];
-        if (z == ' ' || z == '\t' || z == '\0' || z == '\x1A') {
-            --przed;
-        } else if (przed >= 3 && tekst.substr(przed - 3, 3) == "\xEF\xBB\xBF") {
-            przed -= 3;
-        } else {
-            break;
-        }
-    }
-    if (przed == 0 || tekst[przed - 1] == '\n' || tekst[przed - 1] == '\r') return przed;
-    const char wprostPrzed = tekst[p - 1];
-    return wprostPrzed == '=' || wprostPrzed == ' ' || wprostPrzed == '\t' ? std::string_view::npos : p;
+    return poczatekEksportuZeZnacznikiem(tekst, p, dlugosc, " \t=");
 }
 
 // Części tekstu, po jednej na eksport: każdy nagłówek eksportu na linii własnej za sekcją poprzedniej części zaczyna

@@ -23,6 +23,7 @@
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
+#include "readers/wspolne/znacznik_eksportu.h"
 
 using namespace komunikaty_czytnikow;
 
@@ -144,31 +145,8 @@ void oczyscTekstEpp(std::string& tekst, std::vector<std::size_t>& poczatki) {
     tekst.resize(zapis);
 }
 
-// Znacznik eksportu "[INFO]" (pozycja p) zaczyna eksport na końcu linii (za nim odstępy i koniec linii albo tekstu):
-// na linii własnej (przed nim w niej tylko odstępy, zera, Ctrl-Z i BOM UTF-8 doklejonego pliku zapisanego w UTF-8)
-// albo doklejony wprost do linii urwanej w poprzednim eksporcie ("[NAGLO[INFO]", "...,0,[INFO]"); za odstępem jest
-// tekstem. Pozycja początku eksportu: początek linii albo sam znacznik doklejony do linii; npos: to nie eksport.
-std::size_t poczatekLiniiEksportu(std::string_view tekst, std::size_t p) {
-    std::size_t przed = p;
-    while (przed > 0) {
-        const char z = tekst[przed - 1];
-        if (z == ' ' || z == '\t' || z == '\0' || z == '\x1A') {
-            --przed;
-        } else if (przed >= 3 && tekst.substr(przed - 3, 3) == "\xEF\xBB\xBF") {
-            przed -= 3;
-        } else {
-            break;
-        }
-    }
-    std::size_t za = p + ZNACZNIK_INFO.size();
-    while (za < tekst.size() && (tekst[za] == ' ' || tekst[za] == '\t')) ++za;
-    if (za < tekst.size() && tekst[za] != '\n' && tekst[za] != '\r') return std::string_view::npos;
-    if (przed == 0 || tekst[przed - 1] == '\n' || tekst[przed - 1] == '\r') return przed;
-    return tekst[p - 1] == ' ' || tekst[p - 1] == '\t' ? std::string_view::npos : p;
-}
-
 // Początki eksportów: 0 i każde następne "[INFO]" (początek pliku EDI++), które zaczyna eksport
-// (poczatekLiniiEksportu) poza polem w cudzysłowie (cudzysłowy liczone od początku eksportu). Pliki złączone w jeden
+// (poczatekEksportuZeZnacznikiem; za odstępem jest tekstem) poza polem w cudzysłowie (cudzysłowy liczone od początku eksportu). Pliki złączone w jeden
 // dzielą się tu na eksporty; "[INFO]" w wartości albo w wierszu pola przez podział wiersza eksportu nie zaczyna.
 std::vector<std::size_t> znajdzPoczatkiEksportow(std::string_view tekst) {
     std::vector<std::size_t> poczatki{0};
@@ -178,7 +156,7 @@ std::vector<std::size_t> znajdzPoczatkiEksportow(std::string_view tekst) {
     while ((p = szukanie::znajdz(tekst.data(), tekst.size(), p + 1, ZNACZNIK_INFO)) != std::string_view::npos) {
         cudzyslowy += szukanie::policz(tekst.data() + policzoneDo, p - policzoneDo, '"');
         policzoneDo = p;
-        const std::size_t linia = poczatekLiniiEksportu(tekst, p);
+        const std::size_t linia = poczatekEksportuZeZnacznikiem(tekst, p, ZNACZNIK_INFO.size(), " \t");
         if (linia == std::string_view::npos || cudzyslowy % 2 != 0) continue;
         poczatki.push_back(linia);
         cudzyslowy = 0;

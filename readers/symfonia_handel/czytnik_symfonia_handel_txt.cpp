@@ -22,6 +22,7 @@
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/wartosc_klucza.h"
+#include "readers/wspolne/znacznik_eksportu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 
 using namespace komunikaty_czytnikow;
@@ -46,22 +47,7 @@ constexpr std::string_view ZNACZNIK_INFO = "INFO{";
 // ("khnazwa =INFO{", "uwagi =Sklep INFO{"), nie blokiem. Pozycja, od której zaczyna się eksport: początek linii
 // albo sam znacznik doklejony do linii; npos: to nie początek eksportu.
 std::size_t poczatekEksportu(std::string_view tekst, std::size_t p) {
-    const std::size_t za = tekst.find_first_not_of(" \t", p + ZNACZNIK_INFO.size());
-    if (za != std::string_view::npos && tekst[za] != '\n' && tekst[za] != '\r') return std::string_view::npos;
-    std::size_t przed = p;
-    while (przed > 0) {
-        const char z = tekst[przed - 1];
-        if (z == ' ' || z == '\t' || z == '\0' || z == '\x1A') {
-            --przed;
-        } else if (przed >= 3 && tekst.substr(przed - 3, 3) == "\xEF\xBB\xBF") {
-            przed -= 3;
-        } else {
-            break;
-        }
-    }
-    if (przed == 0 || tekst[przed - 1] == '\n' || tekst[przed - 1] == '\r') return przed;
-    const char wprostPrzed = tekst[p - 1];
-    return wprostPrzed == '=' || wprostPrzed == ' ' || wprostPrzed == '\t' ? std::string_view::npos : p;
+    return poczatekEksportuZeZnacznikiem(tekst, p, ZNACZNIK_INFO.size(), " \t=");
 }
 
 // Pierwsze "INFO{" poza wartością, gdziekolwiek stoi (bez takiego: pierwsze w tekście); npos: brak.

@@ -307,6 +307,20 @@ TEST(LiczbyDaty, CyfryIZaokraglanie) {
 }
 
 // Kwoty porównywane w groszach: ślady dodawania w double znikają, reszta liczby zostaje.
+// Kwoty w oknach komunikatów: przecinek, dwa miejsca, minus tylko przy kwocie różnej od zera, skrajne grosze bez
+// przepełnienia.
+TEST(LiczbyDaty, GroszeWOknie) {
+    const std::pair<long long, const char*> przypadki[] = {
+        {0, "0,00"}, {1, "0,01"}, {-1, "-0,01"}, {-10, "-0,10"}, {24600, "246,00"}, {-123456, "-1234,56"},
+        {LLONG_MAX, "92233720368547758,07"}, {LLONG_MIN, "-92233720368547758,08"},
+    };
+    for (const auto& [grosze, tekst] : przypadki) {
+        std::string cel = "kwota ";
+        dopiszGroszeWOknie(cel, grosze);
+        EXPECT_EQ(cel, std::string("kwota ") + tekst);
+    }
+}
+
 TEST(LiczbyDaty, KwotaWGroszach) {
     const double suma = 107.29 + 341.41 + 1.30;
     ASSERT_NE(suma, 450.0);  // to, przed czym chroni porównanie w groszach

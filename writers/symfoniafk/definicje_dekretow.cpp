@@ -33,16 +33,6 @@ const NazwaRodzaju nazwyRodzajow[] = {
     {"KFVZWAL", "Korekty faktur zakupu zagranicznych"},
 };
 
-// Kwota w oknie: dwa miejsca i przecinek, bez "-0,00".
-void dopiszKwote(std::string& cel, double kwota) {
-    const long long grosze = kwotaWGroszach(kwota);
-    const unsigned long long modul =
-        grosze < 0 ? 0ull - static_cast<unsigned long long>(grosze) : static_cast<unsigned long long>(grosze);
-    if (grosze < 0) cel += '-';
-    cel.append(std::to_string(modul / 100)).append(1, ',');
-    cel += static_cast<char>('0' + modul % 100 / 10);
-    cel += static_cast<char>('0' + modul % 10);
-}
 
 std::string_view nazwaRodzaju(std::string_view rodzaj) {
     for (const NazwaRodzaju& n : nazwyRodzajow)
@@ -135,7 +125,7 @@ std::string problemJednostronnegoDekretu(ZwartyDokument d, std::string_view stro
         .append(" nie dała żadnego zapisu (pierwszy taki dokument: ");
     for (const char z : d.numerDok()) tekst += static_cast<unsigned char>(z) < 0x20 ? ' ' : z;
     tekst.append(", strona ").append(drugaStrona).append(" ");
-    dopiszKwote(tekst, kwotaDrugiej);
+    dopiszGroszeWOknie(tekst, kwotaWGroszach(kwotaDrugiej));
     tekst.append(")\r\n\r\nPopraw definicję dekretów dla podanego typu dokumentu!\r\n\r\nSprawdź stronę ")
         .append(strona)
         .append("!");

@@ -12,7 +12,7 @@
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
 #include "platform/okna_komunikatow.h"
-#include "platform/sklad_okna.h"
+#include "model/sklad_okna.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 
 namespace {
@@ -90,16 +90,6 @@ void dopiszTrzyKwotyZeZnakiem(std::string& cel, const Pominiecia::KwotaZeZnakiem
 
 // Kwota w groszach jako złote (dwa miejsca bez śladów dodawania).
 double wGroszach(double kwota) { return static_cast<double>(kwotaWGroszach(kwota)) / 100.0; }
-
-// Kwota w groszach bez "-0,00".
-void dopiszGrosze(std::string& cel, long long grosze) {
-    const unsigned long long modul = grosze < 0 ? 0ull - static_cast<unsigned long long>(grosze)
-                                                : static_cast<unsigned long long>(grosze);
-    if (grosze < 0) cel += '-';
-    cel.append(std::to_string(modul / 100)).append(1, ',');
-    cel += static_cast<char>('0' + modul % 100 / 10);
-    cel += static_cast<char>('0' + modul % 10);
-}
 
 // Zapis stały ("-1234.5678") jako liczba całkowita w jednostkach ostatniego miejsca i liczba miejsc; false, gdy
 // to nie liczba albo ma więcej cyfr, niż mieści long long.
@@ -589,7 +579,7 @@ std::string Pominiecia::ostrzezenie() const {
             for (std::size_t i = 0; i < 3; ++i) {
                 if (!u.rozne[i]) continue;
                 wiersz.append(przed).append(NAZWY_KWOT[i]).append(KWOTA_W_PROGRAMIE);
-                dopiszGrosze(wiersz, static_cast<long long>(u.wProgramie[i]));
+                dopiszGroszeWOknie(wiersz, static_cast<long long>(u.wProgramie[i]));
                 wiersz.append(KWOTA_W_REJESTRZE);
                 dopiszKwote(wiersz, u.wRejestrze[i]);
                 przed = "; ";

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sklad_okna.h"
+#include "model/sklad_okna.h"
 #include "writers/wspolne/tekst_xml.h"
 
 class RaportKolizji {

@@ -6,7 +6,7 @@
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "platform/okna_komunikatow.h"
-#include "platform/sklad_okna.h"
+#include "model/sklad_okna.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
 
 namespace {
@@ -15,16 +15,6 @@ namespace {
 constexpr std::size_t WYMIENIANYCH_ZETONOW = 10;
 constexpr std::size_t ZNAKOW_ZETONU = 40;
 
-// Kwota z dwoma miejscami i przecinkiem, bez "-0,00".
-void dopiszKwote(std::string& cel, double kwota) {
-    const long long grosze = kwotaWGroszach(kwota);
-    const unsigned long long modul =
-        grosze < 0 ? 0ull - static_cast<unsigned long long>(grosze) : static_cast<unsigned long long>(grosze);
-    if (grosze < 0) cel += '-';
-    cel.append(std::to_string(modul / 100)).append(1, ',');
-    cel += static_cast<char>('0' + modul % 100 / 10);
-    cel += static_cast<char>('0' + modul % 10);
-}
 
 // Tekst z ustawień albo dokumentu w oknie: znaki sterujące jako odstępy.
 void dopiszTekst(std::string& cel, std::string_view tekst) {
@@ -87,9 +77,9 @@ std::string UwagiUstawien::ostrzezenie() const {
         std::string wiersz = std::string("\r\n") + RAPORTY_I_ICH_SUMA;
         dopiszTekst(wiersz, smrdf.numer);
         wiersz.append(BRUTTO_ZESTAWIENIA);
-        dopiszKwote(wiersz, smrdf.brutto);
+        dopiszGroszeWOknie(wiersz, kwotaWGroszach(smrdf.brutto));
         wiersz.append(OBOK_RAPORTOW).append(std::to_string(raportow)).append(BRUTTO_RAZEM);
-        dopiszKwote(wiersz, bruttoRaportow);
+        dopiszGroszeWOknie(wiersz, kwotaWGroszach(bruttoRaportow));
         okno.tekst(wiersz.append(SPRZEDAZ_DWA_RAZY));
     }
     if (mzkrfofvs.jest && raportow == 0 && !smrdf.jest && raportowWylaczonych > 0) {
@@ -97,9 +87,9 @@ std::string UwagiUstawien::ostrzezenie() const {
         std::string wiersz = std::string("\r\n") + KOREKTA_BEZ_RAPORTOW;
         dopiszTekst(wiersz, mzkrfofvs.numer);
         wiersz.append(BRUTTO_ZESTAWIENIA);
-        dopiszKwote(wiersz, mzkrfofvs.brutto);
+        dopiszGroszeWOknie(wiersz, kwotaWGroszach(mzkrfofvs.brutto));
         wiersz.append(ODEJMUJE_OD_WYLACZONYCH).append(std::to_string(raportowWylaczonych)).append(BRUTTO_RAZEM);
-        dopiszKwote(wiersz, bruttoRaportowWylaczonych);
+        dopiszGroszeWOknie(wiersz, kwotaWGroszach(bruttoRaportowWylaczonych));
         okno.tekst(wiersz.append(SPRZEDAZ_BEZ_RAPORTU));
     }
     if (mzkrfofvs.jest && fakturPozaPlikiem > 0) {
@@ -107,7 +97,7 @@ std::string UwagiUstawien::ostrzezenie() const {
         std::string wiersz = std::string("\r\n") + KOREKTA_BEZ_FAKTUR;
         dopiszTekst(wiersz, mzkrfofvs.numer);
         wiersz.append(ODEJMUJE_FAKTURY_POZA_PLIKIEM).append(std::to_string(fakturPozaPlikiem)).append(BRUTTO_RAZEM);
-        dopiszKwote(wiersz, bruttoFakturPozaPlikiem);
+        dopiszGroszeWOknie(wiersz, kwotaWGroszach(bruttoFakturPozaPlikiem));
         okno.tekst(wiersz.append(SPRZEDAZ_MNIEJSZA));
     }
     if (!listyJpk.empty()) {
