@@ -4,6 +4,7 @@
 #include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
+#include "model/sklad_okna.h"
 #include "settings/komunikaty_ustawien.h"
 
 namespace {
@@ -114,17 +115,19 @@ std::string nazwaFormyPlatnosci(const NazewnictwoFormPlatnosci& nazwy, std::stri
 }
 
 std::string tekstFormPlatnosci(const OknoFormPlatnosci& okno, const std::set<std::string>& formy) {
-    std::string tekst = komunikaty_ustawien::NAGLOWEK_FORM_PLATNOSCI;
+    // Form w pliku może być wiele (tekst wpisywany w programie źródłowym): okno mieści się na ekranie, dalsze liczone.
+    SkladOkna tekst;
+    tekst.tekst(komunikaty_ustawien::NAGLOWEK_FORM_PLATNOSCI);
+    tekst.lista({.przedLiczba = "i inne: ", .poLiczbie = "\r\n"});
     // Nazwy porównywane w całości: "P" nie znika dlatego, że wypisano już "PRZELEW".
     std::set<std::string> wypisane;
     for (const std::string& forma : formy) {
         std::string nazwa = nazwaFormyPlatnosci(okno.nazwy, forma);
         if (okno.pomijajPowtorzone && (nazwa.empty() || !wypisane.insert(nazwa).second)) continue;
-        tekst += nazwa;
-        tekst += "\r\n";
+        tekst.pozycja(nazwa + "\r\n");
     }
-    if (okno.dopisek) tekst += okno.dopisek;
-    return tekst;
+    if (okno.dopisek) tekst.tekst(okno.dopisek);
+    return tekst.zloz();
 }
 
 void pokazFormyPlatnosci(platforma::Uchwyt wlasciciel, const OknoFormPlatnosci& okno) {

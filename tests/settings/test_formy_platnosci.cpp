@@ -6,6 +6,7 @@
 
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
+#include "model/sklad_okna.h"
 #include "platform/operator_skryptowy.h"
 #include "settings/formy_platnosci.h"
 
@@ -64,6 +65,17 @@ TEST(FormyPlatnosci, TekstOknaKazdegoFormatu) {
     }
     // Optima dopisuje uwagę także wtedy, gdy nic nie wypisała.
     EXPECT_EQ(tekstFormPlatnosci(formyPlatnosciOptima, {""}), "Formy płatności w pliku wejściowym:\r\n\r\n" + uwagaOptimy);
+
+    // Form wpisanych w programie źródłowym może być wiele: okno mieści się na ekranie (40 wierszy po 50 znaków),
+    // dalsze formy liczone, uwaga Optimy zostaje. Nagłówek 2 wiersze, uwaga 4 (pusty wiersz, "UWAGA!" i zdanie
+    // dłuższe niż 50 znaków), "i inne" 1: zostają 33 formy.
+    std::set<std::string> wiele;
+    for (int i = 100; i < 160; ++i) wiele.insert("przelew " + std::to_string(i) + " dni");
+    std::string oczekiwany = "Formy płatności w pliku wejściowym:\r\n\r\n";
+    for (int i = 100; i < 133; ++i) oczekiwany += "przelew " + std::to_string(i) + " dni\r\n";
+    oczekiwany += "i inne: 27\r\n" + uwagaOptimy;
+    EXPECT_EQ(tekstFormPlatnosci(formyPlatnosciOptima, wiele), oczekiwany);
+    EXPECT_EQ(wierszyNaEkranie(oczekiwany), 40u);
 }
 
 class PokazFormPlatnosci : public ::testing::Test {
