@@ -7,9 +7,10 @@
 #include "data/baza_kontrahentow.h"
 #include "data/kontrahent.h"
 #include "data/ustawienia_ogolne.h"
+#include "data/wiersz_kontrahenta.h"
 #include "model/kontrolki.h"
-#include "model/tekst.h"
 #include "model/sklad_okna.h"
+#include "model/tekst.h"
 
 KomorkiPorownania komorkiPorownania{};
 platforma::Uchwyt oknoPorownania = nullptr;
@@ -20,9 +21,8 @@ const char* const NAGLOWKI_KOLUMN_POROWNANIA[KOLUMNY_POROWNANIA] = {
 
 namespace {
 
-constexpr unsigned POLE_ID_PODMIOTU = 0;
-constexpr unsigned POLE_KLUCZA = 1;
-constexpr unsigned PIERWSZE_POLE_KOLUMN = 2;  // kolumna 1 pokazuje pole 2 (symbol)
+constexpr unsigned PIERWSZE_POLE_KOLUMN = POLE_SYMBOLU;  // kolumna 1 pokazuje symbol, ostatnia NIP
+static_assert(PIERWSZE_POLE_KOLUMN + KOLUMNY_POROWNANIA - 1 == POLE_NIP);
 
 // Szerokości kolumn w jednostkach (znacznik i dziesięć kolumn); razem 1170.
 constexpr int JEDNOSTKI_KOLUMN[KOLUMNY_POROWNANIA + 1] = {30, 120, 160, 300, 150, 50, 30, 50, 100, 80, 100};
@@ -122,7 +122,7 @@ void zapiszPoprawkiGornych(std::string& wymiana, const GrupaKomorek& grupa, cons
             teksty[c] = pobierzPoleSrednik(wymiana, PIERWSZE_POLE_KOLUMN + c);  // pole takie, jak było
     }
     if (!zmiana) return;
-    std::string wiersz = pobierzPoleSrednik(wymiana, POLE_ID_PODMIOTU) + ";" + pobierzPoleSrednik(wymiana, POLE_KLUCZA);
+    std::string wiersz = pobierzPoleSrednik(wymiana, POLE_PODMIOTU) + ";" + pobierzPoleSrednik(wymiana, POLE_KLUCZA);
     for (std::string& tekst : teksty) {
         wiersz += ';';
         wiersz += bezpiecznePoleKontrahenta(std::move(tekst));
@@ -180,7 +180,7 @@ void pobierzStronePorownania() {
         if (!czyWiersz(porownanie, indeks) || !grupa.dolne[0]) continue;
         zapiszPoprawkiGornych(porownanie.wierszeWymiany[indeks], grupa, pokazane[g]);
         const std::string& wymiana = porownanie.wierszeWymiany[indeks];
-        const std::string poczatek = pobierzPoleSrednik(wymiana, POLE_ID_PODMIOTU) + ";" +
+        const std::string poczatek = pobierzPoleSrednik(wymiana, POLE_PODMIOTU) + ";" +
                                      pobierzPoleSrednik(wymiana, POLE_KLUCZA);
 
         std::array<std::string, KOLUMNY_POROWNANIA> teksty;

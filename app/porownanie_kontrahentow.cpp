@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/baza_kontrahentow.h"
+#include "data/wiersz_kontrahenta.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/tekst.h"
@@ -13,8 +14,6 @@
 std::unique_ptr<PorownanieKontrahentow> porownanieKontrahentow;
 
 namespace {
-
-constexpr unsigned POLE_KLUCZA = 1;
 
 // Rodzaje dokumentów, których kontrahenci wchodzą do porównania, gdy ich decyzja to "1";
 // FVSF i KFVSF przy FVSF_tylkoNIP "1" tylko z NIP-em dłuższym niż 9 bajtów.
@@ -32,14 +31,6 @@ constexpr RodzajPorownania RODZAJE_POROWNANIA[] = {
 
 constexpr std::size_t NAJKROTSZY_NIP = 10;
 
-// Teksty kontrahenta w dokumencie, w kolejności pól 1..11 wiersza wymiany.
-std::string Dokument::*const POLA_KONTRAHENTA[] = {
-    &Dokument::kluczKontrahenta,     &Dokument::symbolKontrahenta,    &Dokument::nazwaKrotka,
-    &Dokument::nazwaPelnaKontrahenta, &Dokument::ulicaKontrahenta,    &Dokument::nrBudynkuKontrahenta,
-    &Dokument::nrLokaluKontrahenta,  &Dokument::kodPocztowy,          &Dokument::miastoKontrahenta,
-    &Dokument::krajKontrahenta,      &Dokument::NIP,
-};
-
 bool wchodzi(ZwartyDokument dokument, const std::vector<RodzajPorownania>& rodzaje, bool tylkoZNipem) {
     for (const auto& rodzaj : rodzaje) {
         if (rodzaj.typDok != dokument.typDok()) continue;
@@ -48,11 +39,12 @@ bool wchodzi(ZwartyDokument dokument, const std::vector<RodzajPorownania>& rodza
     return false;
 }
 
+// Wiersz kontrahenta dokumentu z pustym numerem kontrahenta.
 std::string wierszWymiany(const std::string& idPodmiotu, ZwartyDokument dokument) {
     std::string wiersz = idPodmiotu;
-    for (auto pole : POLA_KONTRAHENTA) {
+    for (auto tekst : TEKSTY_KONTRAHENTA) {
         wiersz += ';';
-        wiersz += dokument.tekst(pole);
+        wiersz += dokument.tekst(tekst);
     }
     wiersz += ';';
     return wiersz;

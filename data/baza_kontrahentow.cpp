@@ -4,15 +4,10 @@
 
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
+#include "data/wiersz_kontrahenta.h"
 #include "model/tekst.h"
 
 BazaKontrahentow* bazaKontrahentow = nullptr;
-
-namespace {
-const unsigned POLE_ID_PODMIOTU = 0;
-const unsigned POLE_KLUCZA = 1;
-const unsigned POLE_NAZWY_PELNEJ = 4;
-}  // namespace
 
 BazaKontrahentow::BazaKontrahentow(std::string id)
     : sciezkaPliku(katalogRoboczy + "\\BazaKontrahentow.zln"), idPodmiotu(std::move(id)) {
@@ -24,7 +19,7 @@ BazaKontrahentow::BazaKontrahentow(std::string id)
     while (std::getline(strumien, linia)) {
         if (linia.empty()) continue;
         // Bez podmiotu (puste id) nic nie trafia do mapy: wiersze z pustym polem 0 nie są niczyje.
-        if (!idPodmiotu.empty() && pobierzPoleSrednik(linia, POLE_ID_PODMIOTU) == idPodmiotu) {
+        if (!idPodmiotu.empty() && pobierzPoleSrednik(linia, POLE_PODMIOTU) == idPodmiotu) {
             if (pobierzPoleSrednik(linia, POLE_NAZWY_PELNEJ).empty()) continue;
             kontrahenci[pobierzPoleSrednik(linia, POLE_KLUCZA)] = linia;
         } else {
@@ -56,7 +51,7 @@ void BazaKontrahentow::usunKontrahentowPodmiotu(const std::string& id) {
     if (id.empty()) return;
     if (id == idPodmiotu) kontrahenci.clear();
     std::erase_if(linieInnychPodmiotow,
-                  [&id](const std::string& linia) { return pobierzPoleSrednik(linia, POLE_ID_PODMIOTU) == id; });
+                  [&id](const std::string& linia) { return pobierzPoleSrednik(linia, POLE_PODMIOTU) == id; });
 }
 
 void BazaKontrahentow::usunBezNazwy() {

@@ -57,3 +57,21 @@ constexpr bool wierszeFormatow(const Wiersz (&tabela)[N], std::string_view Wiers
         if (tabela[pierwszy + i].*kod != formaty[i].kod) return false;
     return true;
 }
+
+// Tabela z co najmniej jednym wierszem na każdy format i bez wierszy formatów spoza rejestru (fikstury macierzy
+// konwersji, rejestry do pomiarów); kolejność dowolna.
+template <class Wiersz, std::size_t N, std::size_t M>
+constexpr bool kazdyFormatWTabeli(const Wiersz (&tabela)[N], std::string_view Wiersz::*kod,
+                                  const OpisFormatu (&formaty)[M]) {
+    for (const OpisFormatu& format : formaty) {
+        bool jest = false;
+        for (const Wiersz& wiersz : tabela) jest = jest || wiersz.*kod == format.kod;
+        if (!jest) return false;
+    }
+    for (const Wiersz& wiersz : tabela) {
+        bool znany = false;
+        for (const OpisFormatu& format : formaty) znany = znany || wiersz.*kod == format.kod;
+        if (!znany) return false;
+    }
+    return true;
+}

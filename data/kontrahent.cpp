@@ -1,15 +1,29 @@
 #include "data/kontrahent.h"
 
+#include <array>
+
+#include "data/wiersz_kontrahenta.h"
 #include "model/tekst.h"
 
 namespace {
 
-// Kolejność pól w wierszu pliku.
-std::string Kontrahent::*const POLA[] = {
-    &Kontrahent::idPodmiotu,  &Kontrahent::klucz,  &Kontrahent::symbol,    &Kontrahent::nazwaKrotka,
-    &Kontrahent::nazwaPelna,  &Kontrahent::ulica,  &Kontrahent::nrBudynku, &Kontrahent::nrLokalu,
-    &Kontrahent::kodPocztowy, &Kontrahent::miasto, &Kontrahent::kraj,      &Kontrahent::NIP,
-};
+// Człony pod numerami pól wiersza kontrahenta (bez numeru kontrahenta, którego baza nie trzyma).
+constexpr auto POLA = [] {
+    std::array<std::string Kontrahent::*, POLE_NIP + 1> pola{};
+    pola[POLE_PODMIOTU] = &Kontrahent::idPodmiotu;
+    pola[POLE_KLUCZA] = &Kontrahent::klucz;
+    pola[POLE_SYMBOLU] = &Kontrahent::symbol;
+    pola[POLE_NAZWY_KROTKIEJ] = &Kontrahent::nazwaKrotka;
+    pola[POLE_NAZWY_PELNEJ] = &Kontrahent::nazwaPelna;
+    pola[POLE_ULICY] = &Kontrahent::ulica;
+    pola[POLE_BUDYNKU] = &Kontrahent::nrBudynku;
+    pola[POLE_LOKALU] = &Kontrahent::nrLokalu;
+    pola[POLE_KODU] = &Kontrahent::kodPocztowy;
+    pola[POLE_MIASTA] = &Kontrahent::miasto;
+    pola[POLE_KRAJU] = &Kontrahent::kraj;
+    pola[POLE_NIP] = &Kontrahent::NIP;
+    return pola;
+}();
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/okno_glowne.h"
+#include "data/formaty.h"
 #include "data/stan_aplikacji.h"
 #include "data/ustawienia_ogolne.h"
 #include "fuzz/przebieg_eksportow.h"
@@ -34,8 +35,10 @@ const char* const USTAWIENIA = "1;E10;FVSF_decyzja;1\n2;E01;FVSF_decyzja;0\n";
 std::string plikiPomocniczeWszystkichEksportow() {
     std::string tekst;
     for (const char* id : {"1", "2"})
-        for (const char* kod : fuzz::KODY_EKSPORTOW)
-            tekst += std::string(id) + ";" + kod + ";eksportujKNTR;1\n" + id + ";" + kod + ";eksportujMZRD;1\n";
+        for (const OpisFormatu& format : FORMATY_WYJSCIOWE) {
+            const std::string poczatek = std::string(id) + ";" + std::string(format.kod) + ";";
+            tekst += poczatek + "eksportujKNTR;1\n" + poczatek + "eksportujMZRD;1\n";
+        }
     return tekst;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/okno_glowne.h"
+#include "data/formaty.h"
 #include "data/stan_aplikacji.h"
 #include "data/ustawienia_ogolne.h"
 #include "fuzz/sprawdzenie_wyjsc.h"
@@ -26,14 +27,12 @@
 
 namespace fuzz {
 
-inline constexpr const char* KODY_EKSPORTOW[] = {"E01", "E02", "E03", "E04", "E05",
-                                                 "E06", "E07", "E08", "E09", "E10"};
-
-// Ustawienia podmiotu dla każdego eksportu: wszystkie rodzaje i oba pliki pomocnicze włączone.
+// Ustawienia podmiotu dla każdego eksportu (formatu wyjściowego rejestru formatów): wszystkie rodzaje i oba pliki
+// pomocnicze włączone.
 inline std::string ustawieniaWszystkichEksportow(const std::string& idPodmiotu) {
     std::string tekst;
-    for (const char* kod : KODY_EKSPORTOW) {
-        const std::string poczatek = idPodmiotu + ";" + kod + ";";
+    for (const OpisFormatu& format : FORMATY_WYJSCIOWE) {
+        const std::string poczatek = idPodmiotu + ";" + std::string(format.kod) + ";";
         for (const RodzajDokumentu& rodzaj : RODZAJE_DOKUMENTOW) tekst += poczatek + rodzaj.kluczDecyzji + ";1\n";
         tekst += poczatek + "eksportujKNTR;1\n" + poczatek + "eksportujMZRD;1\n";
     }
@@ -41,7 +40,7 @@ inline std::string ustawieniaWszystkichEksportow(const std::string& idPodmiotu) 
 }
 
 // Sprawdza i usuwa pliki folderu procesu poza plikami danych i pominiętym (plikiem wejściowym).
-inline void sprawdzIUsunPlikiWyjsciowe(const char* kod, const std::filesystem::path& pominiety) {
+inline void sprawdzIUsunPlikiWyjsciowe(const std::string& kod, const std::filesystem::path& pominiety) {
     std::error_code blad;
     for (const auto& wpis : std::filesystem::directory_iterator(folderProcesu(), blad)) {
         const std::filesystem::path& sciezka = wpis.path();
@@ -70,11 +69,12 @@ public:
     // Po utworzeniu obiektów wspólnych i wyborze podmiotu; plik ustawień już zapisany.
     explicit PrzebiegEksportow(KontrolkiOknaGlownego& kontrolki) : kontrolki(kontrolki) {
         const std::string poprzedni = kodFormatuWyjsciowego;
-        for (const char* kod : KODY_EKSPORTOW) {
+        for (const OpisFormatu& format : FORMATY_WYJSCIOWE) {
+            const std::string kod(format.kod);
             const std::string nazwa = ustawieniaOgolne ? ustawieniaOgolne->nazwaFormatuWyjsciowego(kod) : "";
             if (!kontrolki.wybierzFormatONazwie(false, nazwa) || !ustawieniaEksportu) {
                 // Przebieg bez eksportu niczego by nie sprawdzał.
-                std::fprintf(stderr, "==BRAK FORMATU WYJSCIOWEGO== %s\n", kod);
+                std::fprintf(stderr, "==BRAK FORMATU WYJSCIOWEGO== %s\n", kod.c_str());
                 std::abort();
             }
             eksporty.push_back({kod, platforma::wybranyElementListy(kontrolki.wyjscia.uchwyt()),
@@ -104,7 +104,7 @@ public:
 
 private:
     struct Eksport {
-        const char* kod;
+        std::string kod;
         int indeks;  // na liście formatów wyjściowych
         std::unique_ptr<c4_Exp_Ustawienia> ustawienia;
     };

@@ -2,6 +2,7 @@
 
 #include "platform/szukanie_bajtow.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -10,15 +11,31 @@
 
 namespace {
 
-// Daty zestawienia to pola dataWystawienia..terminZaplaty, sumy zakupu sumaNettoZakupu..sumaBruttoZakupu.
-constexpr std::size_t PIERWSZA_DATA = numerPola(PoleTekstowe::dataWystawienia);
-constexpr std::size_t OSTATNIA_DATA = numerPola(PoleTekstowe::terminZaplaty);
-constexpr std::size_t PIERWSZA_SUMA_ZAKUPU = numerPola(PoleLiczbowe::sumaNettoZakupu);
-constexpr std::size_t OSTATNIA_SUMA_ZAKUPU = numerPola(PoleLiczbowe::sumaBruttoZakupu);
-// Kurs i dwie stawki obce są przepisywane, a nie sumowane.
-constexpr std::size_t KURS_WALUTY = numerPola(PoleLiczbowe::kursWaluty);
-constexpr std::size_t STAWKA_OBCA = numerPola(PoleLiczbowe::VATOBCA1_stawka);
-constexpr std::size_t STAWKA_OBCA_W_WALUCIE = numerPola(PoleLiczbowe::VATOBCA1_stawka_WWalucie);
+// Numery pól jednej roli, w kolejności listy pól.
+template <class Opis, std::size_t N, class Rola>
+constexpr std::size_t liczbaPol(const Opis (&pola)[N], Rola rola) {
+    std::size_t n = 0;
+    for (const Opis& p : pola) n += p.rola == rola;
+    return n;
+}
+template <std::size_t M, class Opis, std::size_t N, class Rola>
+constexpr std::array<std::size_t, M> numeryPol(const Opis (&pola)[N], Rola rola) {
+    std::array<std::size_t, M> numery{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        if (pola[i].rola == rola) numery[n++] = i;
+    return numery;
+}
+
+constexpr auto POLA_DAT = numeryPol<liczbaPol(polaTekstoweDokumentu, RolaTekstu::data)>(polaTekstoweDokumentu,
+                                                                                          RolaTekstu::data);
+constexpr auto PRZELICZNIKI = numeryPol<liczbaPol(polaLiczboweDokumentu, RolaKwoty::przelicznik)>(
+    polaLiczboweDokumentu, RolaKwoty::przelicznik);
+constexpr std::size_t LICZBA_DAT = POLA_DAT.size();
+
+constexpr bool jestData(std::size_t i) { return polaTekstoweDokumentu[i].rola == RolaTekstu::data; }
+constexpr bool jestPrzelicznik(std::size_t i) { return polaLiczboweDokumentu[i].rola == RolaKwoty::przelicznik; }
+constexpr bool jestSumaZakupu(std::size_t i) { return polaLiczboweDokumentu[i].rola == RolaKwoty::sumaZakupu; }
 
 }  // namespace
 
@@ -26,10 +43,10 @@ void Dokument::scalDokument(const Dokument& inny) {
     for (const auto& opis : polaTekstoweDokumentu) this->*opis.pole = inny.*opis.pole;
     for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) {
         double Dokument::*pole = polaLiczboweDokumentu[i].pole;
-        if (i < PIERWSZA_SUMA_ZAKUPU || i > OSTATNIA_SUMA_ZAKUPU)
-            this->*pole = inny.*pole;
-        else
+        if (jestSumaZakupu(i))
             this->*pole += inny.*pole;
+        else
+            this->*pole = inny.*pole;
     }
 }
 
@@ -40,7 +57,7 @@ void Dokument::odejmijOdZestawienia(const Dokument& inny) { polaczZestawienie(in
 void Dokument::polaczZestawienie(const Dokument& inny, double znak) {
     for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i) {
         std::string Dokument::*pole = polaTekstoweDokumentu[i].pole;
-        if (i < PIERWSZA_DATA || i > OSTATNIA_DATA) {
+        if (!jestData(i)) {
             this->*pole = inny.*pole;
         } else if (this->*pole < inny.*pole) {
             this->*pole = inny.*pole;  // data zostaje późniejsza (większy tekst)
@@ -48,7 +65,7 @@ void Dokument::polaczZestawienie(const Dokument& inny, double znak) {
     }
     for (std::size_t i = 0; i < LICZBA_POL_LICZBOWYCH; ++i) {
         double Dokument::*pole = polaLiczboweDokumentu[i].pole;
-        if (i == KURS_WALUTY || i == STAWKA_OBCA || i == STAWKA_OBCA_W_WALUCIE) {
+        if (jestPrzelicznik(i)) {
             this->*pole = inny.*pole;
         } else if (znak > 0) {
             this->*pole += inny.*pole;
@@ -59,8 +76,6 @@ void Dokument::polaczZestawienie(const Dokument& inny, double znak) {
 }
 
 namespace {
-
-constexpr std::size_t LICZBA_DAT = OSTATNIA_DATA - PIERWSZA_DATA + 1;
 
 // a < b jak dla std::string (bajty bez znaku, potem długość).
 inline bool wczesniejszyTekst(const std::string& a, const std::string& b) { return szukanie::porownajBajty(a, b) < 0; }
@@ -94,19 +109,18 @@ void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dod
     if (inne.empty()) return;
     const Dokument& ostatni = *inne.back();
     for (std::size_t i = 0; i < LICZBA_POL_TEKSTOWYCH; ++i)
-        if (i < PIERWSZA_DATA || i > OSTATNIA_DATA)
-            this->*polaTekstoweDokumentu[i].pole = ostatni.*polaTekstoweDokumentu[i].pole;
+        if (!jestData(i)) this->*polaTekstoweDokumentu[i].pole = ostatni.*polaTekstoweDokumentu[i].pole;
     // Daty i kwoty w jednym przebiegu po składnikach: każdy dokument czytany z pamięci raz. Kwoty sumowane po
     // dokumentach w ich kolejności, każda jak przy pojedynczych wywołaniach, w tablicy lokalnej.
     const std::string* najpozniejsze[LICZBA_DAT];
     for (std::size_t j = 0; j < LICZBA_DAT; ++j)
-        najpozniejsze[j] = &(this->*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole);
+        najpozniejsze[j] = &(this->*polaTekstoweDokumentu[POLA_DAT[j]].pole);
     double sumy[LICZBA_POL_LICZBOWYCH];
     przepiszWszystkie(sumy, *this, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
     for (std::size_t k = 0; k < inne.size(); ++k) {
         const Dokument& d = *inne[k];
         for (std::size_t j = 0; j < LICZBA_DAT; ++j) {
-            const std::string& data = d.*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole;
+            const std::string& data = d.*polaTekstoweDokumentu[POLA_DAT[j]].pole;
             if (wczesniejszyTekst(*najpozniejsze[j], data)) najpozniejsze[j] = &data;
         }
         if (dodaj)
@@ -124,11 +138,11 @@ void Dokument::polaczZestawienie(std::span<const Dokument* const> inne, bool dod
         return;
     }
     for (std::size_t j = 0; j < LICZBA_DAT; ++j) {
-        std::string& data = this->*polaTekstoweDokumentu[PIERWSZA_DATA + j].pole;
+        std::string& data = this->*polaTekstoweDokumentu[POLA_DAT[j]].pole;
         if (najpozniejsze[j] != &data) data = *najpozniejsze[j];  // data zostaje późniejsza (większy tekst)
     }
     zapiszWszystkie(sumy, *this, std::make_index_sequence<LICZBA_POL_LICZBOWYCH>());
-    for (const std::size_t i : {KURS_WALUTY, STAWKA_OBCA, STAWKA_OBCA_W_WALUCIE})
+    for (const std::size_t i : PRZELICZNIKI)
         this->*(polaLiczboweDokumentu[i].pole) = ostatni.*(polaLiczboweDokumentu[i].pole);
 }
 

@@ -12,16 +12,16 @@
 class Dokument {
 public:
     // Pola po kolei jak na listach pól (model/pola_dokumentu.h): najpierw teksty, potem kwoty.
-#define POLE_TEKSTOWE(pole, nazwa) std::string pole;
+#define POLE_TEKSTOWE(pole, ...) std::string pole;
     POLA_TEKSTOWE_DOKUMENTU(POLE_TEKSTOWE)
 #undef POLE_TEKSTOWE
-#define POLE_LICZBOWE(pole, domyslna) double pole = domyslna;
+#define POLE_LICZBOWE(pole, domyslna, ...) double pole = domyslna;
     POLA_LICZBOWE_DOKUMENTU(POLE_LICZBOWE)
 #undef POLE_LICZBOWE
 
-    // Scalenie: wszystkie teksty i kwoty przed sumami zakupu z innego, trzy sumy zakupu dodane.
+    // Scalenie: teksty i kwoty z innego, sumy zakupu dodane (role pól z listy pól).
     void scalDokument(const Dokument& inny);
-    // Zestawienie: teksty z innego, daty zostają większe, trzy kursy/stawki z innego, reszta kwot +/-.
+    // Zestawienie: teksty z innego, daty zostają większe, kurs i stawki obce z innego, reszta kwot +/-.
     void dodajDoZestawienia(const Dokument& inny);
     void odejmijOdZestawienia(const Dokument& inny);
     // To samo co kolejne wywołania dla każdego z dokumentów po kolei, bez przepisywania tekstów, które
@@ -34,25 +34,30 @@ private:
     void polaczZestawienie(std::span<const Dokument* const> inne, bool dodaj);
 };
 
-// Opis pola pod jego numerem: numer, nazwa (jak w nagłówku zrzutu), pole rekordu i wartość domyślna kwoty
-// (kwota równa jej bit w bit nie zajmuje miejsca w rekordzie zwartym). Tabele widoczne przy kompilacji:
-// pakowanie i sumy zestawienia czytają kwoty pod stałymi przesunięciami.
+// Opis pola pod jego numerem: numer, nazwa (jak w nagłówku zrzutu), pole rekordu, wartość domyślna kwoty
+// (kwota równa jej bit w bit nie zajmuje miejsca w rekordzie zwartym) i rola w łączeniu dokumentów. Tabele widoczne
+// przy kompilacji: pakowanie i sumy zestawienia czytają kwoty pod stałymi przesunięciami.
 struct OpisPolaTekstowego {
     PoleTekstowe id;
     const char* nazwa;
     std::string Dokument::*pole;
+    RolaTekstu rola;
 };
 struct OpisPolaLiczbowego {
     PoleLiczbowe id;
     const char* nazwa;
     double Dokument::*pole;
     double domyslna;
+    RolaKwoty rola;
 };
-#define OPIS_TEKSTU(pole, nazwa) {PoleTekstowe::pole, nazwa, &Dokument::pole},
+// Rola z listy pól; pole bez roli dostaje zerową (zwykły tekst, zwykła kwota).
+#define OPIS_TEKSTU(pole, nazwa, ...) \
+    {PoleTekstowe::pole, nazwa, &Dokument::pole, RolaTekstu{__VA_OPT__(RolaTekstu::__VA_ARGS__)}},
 inline constexpr OpisPolaTekstowego polaTekstoweDokumentu[LICZBA_POL_TEKSTOWYCH] = {
     POLA_TEKSTOWE_DOKUMENTU(OPIS_TEKSTU)};
 #undef OPIS_TEKSTU
-#define OPIS_KWOTY(pole, domyslna) {PoleLiczbowe::pole, #pole, &Dokument::pole, domyslna},
+#define OPIS_KWOTY(pole, domyslna, ...) \
+    {PoleLiczbowe::pole, #pole, &Dokument::pole, domyslna, RolaKwoty{__VA_OPT__(RolaKwoty::__VA_ARGS__)}},
 inline constexpr OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH] = {
     POLA_LICZBOWE_DOKUMENTU(OPIS_KWOTY)};
 #undef OPIS_KWOTY
@@ -60,13 +65,13 @@ inline constexpr OpisPolaLiczbowego polaLiczboweDokumentu[LICZBA_POL_LICZBOWYCH]
 // Pole o numerze n stoi n miejsc za pierwszym polem swojego rodzaju, bez przerw: wskaźnik na pole (tabele
 // koszyków stawek, kolumny eksportów) zamienia się w numer jego przesunięciem (ZwartyDokument). Kompilator
 // sprawdza to dla każdego pola z list.
-#define PRZESUNIECIE_TEKSTU(pole, nazwa)                                                             \
+#define PRZESUNIECIE_TEKSTU(pole, ...)                                                               \
     static_assert(offsetof(Dokument, pole) ==                                                         \
                   offsetof(Dokument, rodzTrans) + numerPola(PoleTekstowe::pole) * sizeof(std::string), \
                   #pole);
 POLA_TEKSTOWE_DOKUMENTU(PRZESUNIECIE_TEKSTU)
 #undef PRZESUNIECIE_TEKSTU
-#define PRZESUNIECIE_KWOTY(pole, domyslna)                                                          \
+#define PRZESUNIECIE_KWOTY(pole, ...)                                                               \
     static_assert(offsetof(Dokument, pole) ==                                                       \
                   offsetof(Dokument, kursWaluty) + numerPola(PoleLiczbowe::pole) * sizeof(double), \
                   #pole);

@@ -1,8 +1,11 @@
 // Koszyki stawek VAT dokumentu: netto, VAT i brutto w PLN i w walucie dokumentu, jako wskaźniki na pola,
-// żeby tabele czytników mówiły, do którego koszyka trafia kwota, a jedna procedura ją dodawała.
+// żeby tabele czytników mówiły, do którego koszyka trafia kwota, a jedna procedura ją dodawała. Pola koszyka
+// wynikają z nazw pól listy pól (model/pola_dokumentu.h).
 #pragma once
 
+#include <initializer_list>
 #include <span>
+#include <string_view>
 
 #include "model/dokument.h"
 #include "model/liczby_daty.h"
@@ -19,37 +22,45 @@ struct KoszykStawki {
 
 namespace koszyki {
 
-inline constexpr KoszykStawki STAWKA_23 = {&Dokument::netto23,          &Dokument::VAT23,
-                                           &Dokument::brutto23,         &Dokument::netto23_WWalucie,
-                                           &Dokument::VAT23_WWalucie,   &Dokument::brutto23_WWalucie};
-inline constexpr KoszykStawki STAWKA_22 = {&Dokument::netto22,          &Dokument::VAT22,
-                                           &Dokument::brutto22,         &Dokument::netto22_WWalucie,
-                                           &Dokument::VAT22_WWalucie,   &Dokument::brutto22_WWalucie};
-inline constexpr KoszykStawki STAWKA_8 = {&Dokument::netto8,          &Dokument::VAT8,
-                                          &Dokument::brutto8,         &Dokument::netto8_WWalucie,
-                                          &Dokument::VAT8_WWalucie,   &Dokument::brutto8_WWalucie};
-inline constexpr KoszykStawki STAWKA_7 = {&Dokument::netto7,          &Dokument::VAT7,
-                                          &Dokument::brutto7,         &Dokument::netto7_WWalucie,
-                                          &Dokument::VAT7_WWalucie,   &Dokument::brutto7_WWalucie};
-inline constexpr KoszykStawki STAWKA_5 = {&Dokument::netto5,          &Dokument::VAT5,
-                                          &Dokument::brutto5,         &Dokument::netto5_WWalucie,
-                                          &Dokument::VAT5_WWalucie,   &Dokument::brutto5_WWalucie};
-inline constexpr KoszykStawki STAWKA_3 = {&Dokument::netto3,          &Dokument::VAT3,
-                                          &Dokument::brutto3,         &Dokument::netto3_WWalucie,
-                                          &Dokument::VAT3_WWalucie,   &Dokument::brutto3_WWalucie};
-inline constexpr KoszykStawki STAWKA_0 = {&Dokument::netto0,          &Dokument::VAT0,
-                                          &Dokument::brutto0,         &Dokument::netto0_WWalucie,
-                                          &Dokument::VAT0_WWalucie,   &Dokument::brutto0_WWalucie};
-inline constexpr KoszykStawki ZW = {&Dokument::nettoZW,          &Dokument::VATZW,
-                                    &Dokument::bruttoZW,         &Dokument::nettoZW_WWalucie,
-                                    &Dokument::VATZW_WWalucie,   &Dokument::bruttoZW_WWalucie};
-inline constexpr KoszykStawki NP = {&Dokument::nettoNP,          &Dokument::VATNP,
-                                    &Dokument::bruttoNP,         &Dokument::nettoNP_WWalucie,
-                                    &Dokument::VATNP_WWalucie,   &Dokument::bruttoNP_WWalucie};
+namespace szczegoly {
+// Nazwa pola równa złożeniu części.
+constexpr bool nazwaZCzesci(std::string_view nazwa, std::initializer_list<std::string_view> czesci) {
+    for (std::string_view czesc : czesci) {
+        if (!nazwa.starts_with(czesc)) return false;
+        nazwa.remove_prefix(czesc.size());
+    }
+    return nazwa.empty();
+}
+// Kwota z listy pól o nazwie złożonej z części; nazwa spoza listy się nie skompiluje.
+consteval double Dokument::*kwota(std::initializer_list<std::string_view> czesci) {
+    for (const OpisPolaLiczbowego& opis : polaLiczboweDokumentu)
+        if (nazwaZCzesci(opis.nazwa, czesci)) return opis.pole;
+    throw "brak pola o tej nazwie na liście pól";
+}
+}  // namespace szczegoly
+
+// Koszyk stawki z nazw pól listy: netto<stawka>, VAT<stawka><przyrostekVat> i brutto<stawka>, w PLN i z "_WWalucie".
+consteval KoszykStawki koszyk(std::string_view stawka, std::string_view przyrostekVat = "") {
+    using szczegoly::kwota;
+    return {kwota({"netto", stawka}),
+            kwota({"VAT", stawka, przyrostekVat}),
+            kwota({"brutto", stawka}),
+            kwota({"netto", stawka, "_WWalucie"}),
+            kwota({"VAT", stawka, przyrostekVat, "_WWalucie"}),
+            kwota({"brutto", stawka, "_WWalucie"})};
+}
+
+inline constexpr KoszykStawki STAWKA_23 = koszyk("23");
+inline constexpr KoszykStawki STAWKA_22 = koszyk("22");
+inline constexpr KoszykStawki STAWKA_8 = koszyk("8");
+inline constexpr KoszykStawki STAWKA_7 = koszyk("7");
+inline constexpr KoszykStawki STAWKA_5 = koszyk("5");
+inline constexpr KoszykStawki STAWKA_3 = koszyk("3");
+inline constexpr KoszykStawki STAWKA_0 = koszyk("0");
+inline constexpr KoszykStawki ZW = koszyk("ZW");
+inline constexpr KoszykStawki NP = koszyk("NP");
 // Stawka obca: jej VAT to VATOBCA1_kwota (procent stawki stoi osobno w VATOBCA1_stawka).
-inline constexpr KoszykStawki OBCA1 = {&Dokument::nettoOBCA1,              &Dokument::VATOBCA1_kwota,
-                                       &Dokument::bruttoOBCA1,             &Dokument::nettoOBCA1_WWalucie,
-                                       &Dokument::VATOBCA1_kwota_WWalucie, &Dokument::bruttoOBCA1_WWalucie};
+inline constexpr KoszykStawki OBCA1 = koszyk("OBCA1", "_kwota");
 
 // Wszystkie w kolejności rekordu: 23, 22, 8, 7, 5, 3, 0, ZW, NP, obca.
 inline constexpr KoszykStawki wszystkie[] = {STAWKA_23, STAWKA_22, STAWKA_8, STAWKA_7, STAWKA_5,

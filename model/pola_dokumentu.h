@@ -1,20 +1,32 @@
 // Pola dokumentu: jedyny opis rekordu Dokument. Z tych dwóch list powstają pola rekordu (w tej kolejności),
-// numery pól (PoleTekstowe, PoleLiczbowe), tabele opisów z nazwami, wartości domyślne i odczyt pól rekordu
-// zwartego. Nowe pole dopisuje się tylko tutaj; nazwy i kolejność to też nagłówek zrzutu rejestru.
+// numery pól (PoleTekstowe, PoleLiczbowe), tabele opisów z nazwami i rolami, wartości domyślne i odczyt pól
+// rekordu zwartego. Nowe pole dopisuje się tylko tutaj; nazwy to też nagłówek zrzutu rejestru (które pola
+// i w jakiej kolejności zrzut pisze, mówi jego lista numerów pól).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-// X(pole, nazwa): tekst w Windows-1250, domyślnie pusty; nazwa jak w nagłówku zrzutu.
+// Rola pola w łączeniu dokumentów (Dokument::scalDokument, zestawienia). Pole bez roli na liście ma rolę zerową.
+enum class RolaTekstu : std::uint8_t {
+    zwykly,  // scalenie i zestawienie biorą tekst z dołączanego dokumentu
+    data,    // RRRRMMDD: zestawienie zostawia późniejszą (większy tekst)
+};
+enum class RolaKwoty : std::uint8_t {
+    kwota,       // scalenie bierze kwotę z dołączanego dokumentu, zestawienie ją dodaje albo odejmuje
+    przelicznik, // kurs albo stawka w procentach: i scalenie, i zestawienie biorą go z dołączanego dokumentu
+    sumaZakupu,  // scalenie dodaje, zestawienie dodaje albo odejmuje
+};
+
+// X(pole, nazwa[, rola]): tekst w Windows-1250, domyślnie pusty; nazwa jak w nagłówku zrzutu.
 #define POLA_TEKSTOWE_DOKUMENTU(X) \
     X(rodzTrans, "rodzTrans")  /* "KRJ" albo "ZAGR" */ \
     X(typDok, "typDok") \
     X(numerDok, "numerDok") \
-    X(dataWystawienia, "dataWystawienia")  /* daty: RRRRMMDD */ \
-    X(dataSprzedazy, "dataSprzedazy") \
-    X(dataWplywu, "dataWplywu") \
-    X(terminZaplaty, "terminZaplaty") \
+    X(dataWystawienia, "dataWystawienia", data)  /* daty: RRRRMMDD */ \
+    X(dataSprzedazy, "dataSprzedazy", data) \
+    X(dataWplywu, "dataWplywu", data) \
+    X(terminZaplaty, "terminZaplaty", data) \
     X(formaPlatnosci, "formaPlatnosci") \
     X(kluczKontrahenta, "kluczKontrahenta") \
     X(symbolKontrahenta, "symbolKontrahenta") \
@@ -34,9 +46,9 @@
     X(kodyZLN, "kodyZLN") \
     X(waluta, "waluta")
 
-// X(pole, wartość domyślna): kwota; nazwa w zrzucie to nazwa pola.
+// X(pole, wartość domyślna[, rola]): kwota; nazwa w zrzucie to nazwa pola.
 #define POLA_LICZBOWE_DOKUMENTU(X) \
-    X(kursWaluty, 1.0) \
+    X(kursWaluty, 1.0, przelicznik) \
     X(sumaNetto, 0.0) \
     X(sumaVAT, 0.0) \
     X(sumaBrutto, 0.0) \
@@ -62,7 +74,7 @@
     X(VAT0, 0.0) \
     X(VATZW, 0.0) \
     X(VATNP, 0.0) \
-    X(VATOBCA1_stawka, 0.0)  /* stawka obca w procentach */ \
+    X(VATOBCA1_stawka, 0.0, przelicznik)  /* stawka obca w procentach */ \
     X(VATOBCA1_kwota, 0.0) \
     X(brutto23, 0.0) \
     X(brutto22, 0.0) \
@@ -98,7 +110,7 @@
     X(VAT0_WWalucie, 0.0) \
     X(VATZW_WWalucie, 0.0) \
     X(VATNP_WWalucie, 0.0) \
-    X(VATOBCA1_stawka_WWalucie, 0.0) \
+    X(VATOBCA1_stawka_WWalucie, 0.0, przelicznik) \
     X(VATOBCA1_kwota_WWalucie, 0.0) \
     X(brutto23_WWalucie, 0.0) \
     X(brutto22_WWalucie, 0.0) \
@@ -127,9 +139,9 @@
     X(VATZakupu3, 0.0) \
     X(VATZakupu0, 0.0) \
     X(VATZakupuZW, 0.0) \
-    X(sumaNettoZakupu, 0.0) \
-    X(sumaVATZakupu, 0.0) \
-    X(sumaBruttoZakupu, 0.0)
+    X(sumaNettoZakupu, 0.0, sumaZakupu) \
+    X(sumaVATZakupu, 0.0, sumaZakupu) \
+    X(sumaBruttoZakupu, 0.0, sumaZakupu)
 
 #define NUMER_POLA(pole, ...) pole,
 enum class PoleTekstowe : std::uint8_t { POLA_TEKSTOWE_DOKUMENTU(NUMER_POLA) };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -17,31 +18,32 @@
 
 namespace {
 
-// Kolumny zrzutu: nazwy pól rekordu (bez stawek 22% i 7% i bez wartości zakupu).
-constexpr const char* kolumnyZrzutu[] = {
-    "rodzTrans", "typDok", "dataWystawienia", "dataSprzedazy",
-    "dataWplywu", "numerDok", "terminZaplaty", "formaPlatnosci",
-    "fiskalizacja", "nrDokKorygowanego", "dataDokKorygowanego", "sumaNetto",
-    "sumaVAT", "sumaBrutto", "zaplaconaKwota", "pozostaloDoZaplaty",
-    "netto23", "VAT23", "brutto23", "netto8",
-    "VAT8", "brutto8", "netto5", "VAT5",
-    "brutto5", "netto3", "VAT3", "brutto3",
-    "netto0", "VAT0", "brutto0", "nettoZW",
-    "VATZW", "bruttoZW", "nettoNP", "VATNP",
-    "bruttoNP", "nettoOBCA1", "VATOBCA1_stawka", "VATOBCA1_kwota",
-    "bruttoOBCA1", "waluta", "kursWaluty", "sumaNetto_WWalucie",
-    "sumaVAT_WWalucie", "sumaBrutto_WWalucie", "zaplaconaKwota_WWalucie", "pozostaloDoZaplaty_WWalucie",
-    "netto23_WWalucie", "VAT23_WWalucie", "brutto23_WWalucie", "netto8_WWalucie",
-    "VAT8_WWalucie", "brutto8_WWalucie", "netto5_WWalucie", "VAT5_WWalucie",
-    "brutto5_WWalucie", "netto3_WWalucie", "VAT3_WWalucie", "brutto3_WWalucie",
-    "netto0_WWalucie", "VAT0_WWalucie", "brutto0_WWalucie", "nettoZW_WWalucie",
-    "VATZW_WWalucie", "bruttoZW_WWalucie", "nettoNP_WWalucie", "VATNP_WWalucie",
-    "bruttoNP_WWalucie", "nettoOBCA1_WWalucie", "VATOBCA1_stawka_WWalucie", "VATOBCA1_kwota_WWalucie",
-    "bruttoOBCA1_WWalucie", "kluczKontrahenta", "symbolKontrahenta", "nazwaKrótka",
-    "nazwaPelnaKontrahenta", "ulicaKontrahenta", "nrBudynkuKontrahenta", "nrLokaluKontrahenta",
-    "kodPocztowy", "miastoKontrahenta", "krajKontrahenta", "NIP",
-    "kodyJPKV7", "kodyZLN",
+// Kolumny zrzutu: pola rekordu numerami z listy pól (bez stawek 22% i 7% i bez wartości zakupu); nagłówek to ich
+// nazwy z listy.
+struct KolumnaZrzutu {
+    bool tekst;
+    std::size_t numer;
+    constexpr KolumnaZrzutu(PoleTekstowe pole) : tekst(true), numer(numerPola(pole)) {}
+    constexpr KolumnaZrzutu(PoleLiczbowe pole) : tekst(false), numer(numerPola(pole)) {}
 };
+using enum PoleTekstowe;
+using enum PoleLiczbowe;
+constexpr KolumnaZrzutu kolumnyZrzutu[] = {
+    rodzTrans, typDok, dataWystawienia, dataSprzedazy, dataWplywu, numerDok, terminZaplaty, formaPlatnosci,
+    fiskalizacja, nrDokKorygowanego, dataDokKorygowanego, sumaNetto, sumaVAT, sumaBrutto, zaplaconaKwota,
+    pozostaloDoZaplaty, netto23, VAT23, brutto23, netto8, VAT8, brutto8, netto5, VAT5, brutto5, netto3, VAT3,
+    brutto3, netto0, VAT0, brutto0, nettoZW, VATZW, bruttoZW, nettoNP, VATNP, bruttoNP, nettoOBCA1,
+    VATOBCA1_stawka, VATOBCA1_kwota, bruttoOBCA1, waluta, kursWaluty, sumaNetto_WWalucie, sumaVAT_WWalucie,
+    sumaBrutto_WWalucie, zaplaconaKwota_WWalucie, pozostaloDoZaplaty_WWalucie, netto23_WWalucie, VAT23_WWalucie,
+    brutto23_WWalucie, netto8_WWalucie, VAT8_WWalucie, brutto8_WWalucie, netto5_WWalucie, VAT5_WWalucie,
+    brutto5_WWalucie, netto3_WWalucie, VAT3_WWalucie, brutto3_WWalucie, netto0_WWalucie, VAT0_WWalucie,
+    brutto0_WWalucie, nettoZW_WWalucie, VATZW_WWalucie, bruttoZW_WWalucie, nettoNP_WWalucie, VATNP_WWalucie,
+    bruttoNP_WWalucie, nettoOBCA1_WWalucie, VATOBCA1_stawka_WWalucie, VATOBCA1_kwota_WWalucie,
+    bruttoOBCA1_WWalucie, kluczKontrahenta, symbolKontrahenta, nazwaKrotka, nazwaPelnaKontrahenta,
+    ulicaKontrahenta, nrBudynkuKontrahenta, nrLokaluKontrahenta, kodPocztowy, miastoKontrahenta,
+    krajKontrahenta, NIP, kodyJPKV7, kodyZLN,
+};
+static_assert(std::size(kolumnyZrzutu) == 86);
 
 struct Kolumna {
     const char* naglowek;
@@ -51,13 +53,11 @@ struct Kolumna {
 
 std::vector<Kolumna> zbudujKolumny() {
     std::vector<Kolumna> kolumny;
-    for (const char* nazwa : kolumnyZrzutu) {
-        Kolumna k{nazwa};
-        for (const auto& opis : polaTekstoweDokumentu)
-            if (std::strcmp(opis.nazwa, nazwa) == 0) k.tekst = opis.pole;
-        for (const auto& opis : polaLiczboweDokumentu)
-            if (std::strcmp(opis.nazwa, nazwa) == 0) k.liczba = opis.pole;
-        kolumny.push_back(k);
+    for (const KolumnaZrzutu& k : kolumnyZrzutu) {
+        if (k.tekst)
+            kolumny.push_back({polaTekstoweDokumentu[k.numer].nazwa, polaTekstoweDokumentu[k.numer].pole, nullptr});
+        else
+            kolumny.push_back({polaLiczboweDokumentu[k.numer].nazwa, nullptr, polaLiczboweDokumentu[k.numer].pole});
     }
     return kolumny;
 }

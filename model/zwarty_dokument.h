@@ -99,11 +99,11 @@ public:
     std::string_view bajtyZapisu() const { return {zapis, rozmiarZapisu()}; }
 
 // Widok stały: przypisanie do pola (d.numerDok() = ...) się nie kompiluje, pola zmienia się na rekordzie.
-#define ODCZYT_TEKSTU(pole, nazwa) \
+#define ODCZYT_TEKSTU(pole, ...) \
     const std::string_view pole() const { return tekst(PoleTekstowe::pole); }
     POLA_TEKSTOWE_DOKUMENTU(ODCZYT_TEKSTU)
 #undef ODCZYT_TEKSTU
-#define ODCZYT_KWOTY(pole, domyslna) \
+#define ODCZYT_KWOTY(pole, ...) \
     double pole() const { return kwota(PoleLiczbowe::pole); }
     POLA_LICZBOWE_DOKUMENTU(ODCZYT_KWOTY)
 #undef ODCZYT_KWOTY

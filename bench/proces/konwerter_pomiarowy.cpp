@@ -7,6 +7,7 @@
 // bench/pomiar_procesow.sh.
 //
 //   konwerter_pomiarowy formaty          (wiersz na rejestr: kod, kod formatu, rozszerzenie, nazwa w UTF-8)
+//   konwerter_pomiarowy wyjscia          (kody formatów wyjściowych rejestru formatów, wiersz na kod)
 //   konwerter_pomiarowy generuj REJESTR LICZBA PLIK
 //   konwerter_pomiarowy wczytaj REJESTR PLIK
 //   konwerter_pomiarowy konwertuj REJESTR PLIK [--wyjscia E01,...,E10]   (domyślnie E10)
@@ -35,6 +36,7 @@
 #include "app/komunikaty_okna_glownego.h"
 #include "app/okno_glowne.h"
 #include "bench/wspolne/generatory_rejestrow.h"
+#include "data/formaty.h"
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
 #include "data/ustawienia_ogolne.h"
@@ -51,6 +53,7 @@ namespace {
 
 int uzycie() {
     std::fputs("użycie: konwerter_pomiarowy formaty\n"
+               "        konwerter_pomiarowy wyjscia\n"
                "        konwerter_pomiarowy generuj REJESTR LICZBA PLIK\n"
                "        konwerter_pomiarowy wczytaj REJESTR PLIK\n"
                "        konwerter_pomiarowy konwertuj REJESTR PLIK [--wyjscia E01,...,E10]\n"
@@ -326,6 +329,10 @@ int main(int argc, char** argv) {
         for (const pomiary::OpisRejestru& r : pomiary::rejestry())
             std::printf("%s %s %s %s\n", std::string(r.kod).c_str(), std::string(r.kodFormatu).c_str(),
                         std::string(r.rozszerzenie).c_str(), platforma::cp1250NaUtf8(std::string(r.nazwa)).c_str());
+        return 0;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "wyjscia") {
+        for (const OpisFormatu& format : FORMATY_WYJSCIOWE) std::printf("%s\n", std::string(format.kod).c_str());
         return 0;
     }
     if (argc < 4) return uzycie();

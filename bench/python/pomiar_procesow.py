@@ -25,7 +25,6 @@ SKRYPTY = {
     "verto": "verto_lxml.py",
     "uber": "uber_csv.py",
 }
-WSZYSTKIE_WYJSCIA = "E01,E02,E03,E04,E05,E06,E07,E08,E09,E10"
 MB = 1024 * 1024
 # Cele (przy 100 000 dokumentów i więcej).
 CEL_MB_S, CEL_WCZYTANIA_S = 150, 0.4
@@ -134,6 +133,9 @@ class Pomiar:
         for linia in wyjscie.splitlines():
             kod, kodFormatu, rozszerzenie, nazwa = linia.split(" ", 3)
             self.rejestry[kod] = (kodFormatu, rozszerzenie, nazwa)
+        # Formaty wyjściowe z rejestru formatów programu.
+        self.wyjscia = subprocess.run([self.program, "wyjscia"], check=True, capture_output=True,
+                                      text=True).stdout.split()
 
     def programy(self):
         """(przyrostek nazwy polecenia, program): nasz i odniesienie."""
@@ -280,10 +282,10 @@ def main():
     parser.add_argument("--powtorzenia", type=int, default=5)
     parser.add_argument("--liczby", default="10000,100000", help="liczby dokumentów, po przecinku")
     parser.add_argument("--formaty", default="wszystkie",
-                        help="kody rejestrów czytników po przecinku (jpk,epp,...; kody I01..I19 też), "
+                        help="kody rejestrów czytników po przecinku (jpk,epp,...; kody formatów wejściowych też), "
                              "\"wszystkie\" albo \"brak\"")
-    parser.add_argument("--wyjscia", default=WSZYSTKIE_WYJSCIA,
-                        help="formaty wyjściowe tabeli eksportów po przecinku albo \"brak\"")
+    parser.add_argument("--wyjscia", default="wszystkie",
+                        help="formaty wyjściowe tabeli eksportów po przecinku, \"wszystkie\" albo \"brak\"")
     parser.add_argument("--wejscie-eksportow", default="jpk", help="rejestr, z którego konwertują eksporty")
     parser.add_argument("--milion", action="store_true",
                         help=f"dodatkowo rejestr {MILION} dokumentów każdym eksportem (kilka minut, ok. 0,6 GB pliku)")
@@ -309,7 +311,12 @@ def main():
             if not znaleziony:
                 sys.exit(f"nieznany rejestr {kod}; znane: {', '.join(pomiar.rejestry)}")
             kody.append(znaleziony)
-    wyjscia = [] if argumenty.wyjscia == "brak" else argumenty.wyjscia.split(",")
+    if argumenty.wyjscia == "wszystkie":
+        wyjscia = pomiar.wyjscia
+    elif argumenty.wyjscia == "brak":
+        wyjscia = []
+    else:
+        wyjscia = argumenty.wyjscia.split(",")
 
     print(f"rejestry: {pomiar.katalog}")
     skale = pomiar.czytniki(kody, liczby) if kody else []

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "data/formaty.h"
 #include "platform/cp1250.h"
 #include "readers/transsped/czytnik_transsped_csv.h"
 #include "tests/readers/ksapteka/tabela_dbf_testowa.h"
@@ -1189,7 +1190,7 @@ std::string wygenerujFreeNow(int dokumenty) {
 namespace {
 
 // Kolejność kodów formatów; I01 w obu odmianach.
-const OpisRejestru opisyRejestrow[] = {
+constexpr OpisRejestru opisyRejestrow[] = {
     {"ksapteka", "I01", "KS-Apteka XML", ".xml", wygenerujKSAptekaXml},
     {"ksapteka_dbf", "I01", "KS-Apteka dBase", ".dbf", wygenerujKSAptekaDbf},
     {"epp", "I02", "EDI++", ".epp", wygenerujEpp},
@@ -1211,6 +1212,8 @@ const OpisRejestru opisyRejestrow[] = {
     {"freenow", "I18", "FreeNow", ".csv", wygenerujFreeNow},
     {"redcart", "I19", "RedCart", ".csv", wygenerujRedCart},
 };
+static_assert(kazdyFormatWTabeli(opisyRejestrow, &OpisRejestru::kodFormatu, FORMATY_WEJSCIOWE),
+              "rejestry do pomiarów: generator każdego formatu wejściowego rejestru formatów");
 
 }  // namespace
 

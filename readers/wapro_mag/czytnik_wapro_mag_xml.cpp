@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/wiersz_kontrahenta.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"
@@ -100,16 +101,9 @@ void srednikiKodowJpkNaOdstepy(std::string& t) {
     }
 }
 
-constexpr std::size_t LICZBA_POL_REKORDU = 13;
-constexpr std::size_t POLE_PESEL = 12;
-
-// Pola rekordu kontrahenta 1..11 w kolejności pól dokumentu.
-std::string Dokument::*const polaKontrahenta[] = {
-    &Dokument::kluczKontrahenta,  &Dokument::symbolKontrahenta,    &Dokument::nazwaKrotka,
-    &Dokument::nazwaPelnaKontrahenta, &Dokument::ulicaKontrahenta, &Dokument::nrBudynkuKontrahenta,
-    &Dokument::nrLokaluKontrahenta,   &Dokument::kodPocztowy,      &Dokument::miastoKontrahenta,
-    &Dokument::krajKontrahenta,   &Dokument::NIP,
-};
+// Rekord kartoteki to wiersz kontrahenta z pustym polem podmiotu i PESEL-em w polu numeru.
+constexpr std::size_t LICZBA_POL_REKORDU = LICZBA_POL_WIERSZA_KONTRAHENTA;
+constexpr unsigned POLE_PESEL = POLE_NUMERU;
 
 // Typ dokumentu WAPRO Mag w PLN i rodzaj, który daje.
 struct TypKrajowy {
@@ -359,21 +353,18 @@ std::string CzytnikWaproMagXml::rekordKontrahenta(std::string_view k) {
     const std::string symbol = przyciety(usunFormePrawna(nazwa, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
     const Adres adres = adresKontrahenta(k);
 
-    const std::string pola[LICZBA_POL_REKORDU] = {
-        "",
-        wielkimiLiterami(pelnaZPliku),
-        symbol,
-        krotka,
-        przyciety(usunFormePrawna(pelnaZPliku, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA)),
-        adres.ulica,
-        adres.budynek,
-        "",
-        adres.kod,
-        adres.miasto,
-        tekst(k, "SYMBOL_KRAJU_KONTRAHENTA"),
-        tekst(k, "NIP"),
-        tekst(k, "PESEL"),
-    };
+    std::string pola[LICZBA_POL_REKORDU];
+    pola[POLE_KLUCZA] = wielkimiLiterami(pelnaZPliku);
+    pola[POLE_SYMBOLU] = symbol;
+    pola[POLE_NAZWY_KROTKIEJ] = krotka;
+    pola[POLE_NAZWY_PELNEJ] = przyciety(usunFormePrawna(pelnaZPliku, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
+    pola[POLE_ULICY] = adres.ulica;
+    pola[POLE_BUDYNKU] = adres.budynek;
+    pola[POLE_KODU] = adres.kod;
+    pola[POLE_MIASTA] = adres.miasto;
+    pola[POLE_KRAJU] = tekst(k, "SYMBOL_KRAJU_KONTRAHENTA");
+    pola[POLE_NIP] = tekst(k, "NIP");
+    pola[POLE_PESEL] = tekst(k, "PESEL");
     std::string rekord;
     for (std::size_t i = 0; i < LICZBA_POL_REKORDU; ++i) {
         if (i > 0) rekord += ';';
@@ -417,7 +408,7 @@ void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
 
     const std::string& rekord = kartotekaKontrahentow[tekstPola("ID_KONTRAHENTA")];
     const auto pola = polaRekordu(rekord);
-    for (std::size_t i = 0; i < std::size(polaKontrahenta); ++i) d.*polaKontrahenta[i] = pola[i + 1];
+    for (unsigned pole = POLE_KLUCZA; pole <= POLE_NIP; ++pole) d.*tekstKontrahenta(pole) = pola[pole];
     usunSpacjeZKoncow(d.krajKontrahenta);
     if (!pola[POLE_PESEL].empty()) {
         d.kodyZLN += " PESEL";

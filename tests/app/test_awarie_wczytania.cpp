@@ -9,10 +9,12 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/czytniki_formatow.h"
 #include "app/okno_glowne.h"
+#include "data/formaty.h"
 #include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
@@ -34,14 +36,14 @@ const char* const TEKST_BRAKU_PAMIECI =
 constexpr unsigned BLAD_ZADANIOWY = 0x00000010 | 0x00002000;  // MB_OK | MB_ICONERROR | MB_TASKMODAL
 
 struct FormatWczytania {
-    const char* kod;
+    std::string_view kod;
     const char* fikstura;
     bool podsumowanieMozeZniknac;  // EDI++: brak pamięci na samo podsumowanie nie odrzuca pliku
     bool rejestrObokListy = false;  // dBase: rejestr powstaje obok listy i zastępuje ją dopiero na końcu
 };
 
-// Czytniki wszystkich formatów, także KS-Apteka dBase spoza przebiegu czytnika.
-const FormatWczytania wczytania[] = {
+// Czytniki wszystkich formatów (sprawdzane przy kompilacji), także KS-Apteka dBase spoza przebiegu czytnika.
+constexpr FormatWczytania wczytania[] = {
     {"I01", "ksapteka_dbf/rejestr.dbf", false, true},
     {"I01", "ksapteka_xml/ksapteka.xml", false},
     {"I02", "subiekt/dobry.epp", true},
@@ -63,6 +65,8 @@ const FormatWczytania wczytania[] = {
     {"I18", "freenow/freenow_przecinek_bom_crlf.csv", false},
     {"I19", "redcart/redcart_dwie_stawki.csv", false},
 };
+static_assert(kazdyFormatWTabeli(wczytania, &FormatWczytania::kod, FORMATY_WEJSCIOWE),
+              "awarie wczytania: fikstura każdego formatu wejściowego rejestru formatów i tylko ich");
 
 // Liczba dokumentów rejestru w chwili awarii: dowód, że awarie trafiają także w rejestr już częściowo pełny.
 std::size_t dokumentyPrzyAwarii = 0;
@@ -159,8 +163,9 @@ protected:
     // Fikstura skopiowana do katalogu testu i wczytana bez awarii dwa razy (pierwszy przebieg inicjuje
     // tablice statyczne); przydziały drugiego przebiegu to miejsca, w których kolejno zawodzi pamięć.
     void przebiegBezAwarii(const FormatWczytania& w, Wzorzec& wzorzec) {
-        std::string bajty;
-        ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + w.fikstura, bajty));
+        std::string bajty, fikstura(KATALOG_FIKSTUR);
+        fikstura.append("/").append(w.fikstura);
+        ASSERT_TRUE(pliki::wczytaj(fikstura, bajty));
         wzorzec.sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
         ASSERT_TRUE(pliki::zapisz(wzorzec.sciezka, bajty));
         kodFormatuWejsciowego = w.kod;

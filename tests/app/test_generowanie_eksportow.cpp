@@ -10,7 +10,9 @@
 #include <tuple>
 #include <vector>
 
+#include "app/eksporty_formatow.h"
 #include "app/okno_glowne.h"
+#include "data/formaty.h"
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
@@ -26,28 +28,33 @@
 #include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/wspolne/awaria_przydzialu.h"
 #include "tests/wspolne/rozpakowane.h"
+#include "writers/wspolne/wariant_eksportu.h"
 
 namespace {
 
 struct Format {
-    const char* kod;
-    const char* klasa;
-    const char* plik;  // nazwa pliku wyjściowego przy nazwie "wynik"
-    bool mzrdPrzedKNTR;  // EDI++: pliki pomocnicze po treści pliku, MZRD pierwszy, KNTR bez nagłówka
+    std::string kod;
+    std::string klasa;
+    std::string plik;    // nazwa pliku wyjściowego przy nazwie "wynik"
+    bool mzrdPrzedKNTR;  // eksport pisze pliki pomocnicze sam po treści pliku (EDI++): MZRD pierwszy, KNTR bez nagłówka
 };
 
-const Format formaty[] = {
-    {"E01", "c4_Exp_Ust_InsertEPP", "wynik.epp", true},
-    {"E02", "c4_Exp_Ust_Optima", "wynik.xml", false},
-    {"E03", "c4_Exp_Ust_WAPRO", "wynik.xml", false},
-    {"E04", "c4_Exp_Ust_ENOVA", "wynik.xml", false},
-    {"E05", "c4_Exp_Ust_SYMFONIAFK", "wynik.txt", false},
-    {"E06", "c4_Exp_Ust_RAKS", "wynik.xml", false},
-    {"E07", "c4_Exp_Ust_RAMZES", "wynik.xml", false},
-    {"E08", "c4_Exp_Ust_MALAKSIEGOWOSC", "wynik.ini", false},
-    {"E09", "c4_Exp_Ust_SUPERKSIEGA", "ZS_wynik.xml", false},
-    {"E10", "c4_Exp_Ust_FAKT", "wynik.imp", false},
-};
+// Każdy format wyjściowy rejestru formatów z eksportem, klasą ustawień i nazwą pliku z tabeli eksportów.
+std::vector<Format> formatyWyjsciowe() {
+    std::vector<Format> formaty;
+    for (const OpisFormatu& format : FORMATY_WYJSCIOWE) {
+        const OpisEksportu* eksport = eksportDlaKodu(std::string(format.kod));
+        if (!eksport) {
+            ADD_FAILURE() << "format bez eksportu: " << format.kod;
+            continue;
+        }
+        const WariantEksportu& w = *eksport->wariant;
+        formaty.push_back({std::string(format.kod), std::string(eksport->nazwaKlasyUstawien),
+                           std::string(w.przedrostek) + "wynik" + std::string(w.rozszerzenie),
+                           !w.plikiPomocniczeWPrzygotowaniu});
+    }
+    return formaty;
+}
 
 const std::string KNTR = "KNTR - dane kontrahentów.csv";
 const std::string MZRD = "MZRD - mies. zest. rap. dobowych.csv";
@@ -801,9 +808,11 @@ TEST_F(OstrzezenieOKwotach, KursJenaUcietyWPlikuEdi) {
     EXPECT_NE(edi.find("\"JPY\",0.0265,"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(KazdyFormat, GenerowanieEksportu, ::testing::ValuesIn(formaty),
-                         [](const auto& info) { return std::string(info.param.kod); });
-INSTANTIATE_TEST_SUITE_P(DwaPorzadkiPlikow, PrzerwaneGenerowanie, ::testing::Values(formaty[0], formaty[1]),
-                         [](const auto& info) { return std::string(info.param.kod); });
+// E01 pisze pliki pomocnicze po treści, E02 w przygotowaniu.
+INSTANTIATE_TEST_SUITE_P(KazdyFormat, GenerowanieEksportu, ::testing::ValuesIn(formatyWyjsciowe()),
+                         [](const auto& info) { return info.param.kod; });
+INSTANTIATE_TEST_SUITE_P(DwaPorzadkiPlikow, PrzerwaneGenerowanie,
+                         ::testing::Values(formatyWyjsciowe()[0], formatyWyjsciowe()[1]),
+                         [](const auto& info) { return info.param.kod; });
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Macierz konwersji: fikstura każdego formatu wejściowego wczytana poleceniem "WCZYTAJ PLIK WEJŚCIOWY"
-// i z niej każdy format wyjściowy, który ma eksport w tabeli polecenia "GENERUJ PLIK WYJŚCIOWY".
+// i z niej każdy format wyjściowy rejestru formatów (data/formaty.h) eksportem z tabeli polecenia "GENERUJ PLIK
+// WYJŚCIOWY".
 // Dla każdej pary: bez awarii i zawieszenia, okno sukcesu tylko przy zapisanym pliku, każdy plik XML
 // poprawny dla xmllint, w plikach tekstowych żaden CR ani LF w środku pola, a plik formatu, który mamy
-// też czytnik, wczytuje się z powrotem. Formaty bez eksportu są pomijane i wypisywane.
+// też czytnik, wczytuje się z powrotem. Każdy format ma eksport (tabela eksportów sprawdza to przy kompilacji).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "app/eksporty_formatow.h"
 #include "app/okno_glowne.h"
+#include "data/formaty.h"
 #include "data/stan_aplikacji.h"
 #include "data/ustawienia_ogolne.h"
 #include "fuzz/sprawdzenie_wyjsc.h"
@@ -30,12 +32,12 @@
 namespace {
 
 struct Wejscie {
-    const char* kod;
+    std::string_view kod;
     const char* fikstura;  // względem KATALOG_FIKSTUR; nazwa pliku zostaje
 };
 
-// Jedna fikstura na format (I01 w obu odmianach, XML i dBase).
-const Wejscie WEJSCIA[] = {
+// Jedna fikstura na format (I01 w obu odmianach, XML i dBase); każdy format rejestru formatów ma tu wiersz.
+constexpr Wejscie WEJSCIA[] = {
     {"I01", "ksapteka_xml/ksapteka.xml"},
     {"I01", "ksapteka_dbf/rejestr.dbf"},
     {"I02", "subiekt/dobry.epp"},
@@ -58,7 +60,8 @@ const Wejscie WEJSCIA[] = {
     {"I19", "redcart/redcart_dwie_stawki.csv"},
 };
 
-const char* const WYJSCIA[] = {"E01", "E02", "E03", "E04", "E05", "E06", "E07", "E08", "E09", "E10"};
+static_assert(kazdyFormatWTabeli(WEJSCIA, &Wejscie::kod, FORMATY_WEJSCIOWE),
+              "macierz: fikstura każdego formatu wejściowego rejestru formatów i tylko ich");
 
 // Plik wyjściowy, który czyta też nasz czytnik: format wyjściowy -> kod formatu wejściowego.
 struct OdczytZwrotny {
@@ -139,9 +142,10 @@ protected:
     MacierzKonwersji() {
         // Wszystkie rodzaje dokumentów i oba pliki pomocnicze w każdym formacie wyjściowym.
         std::string ustawienia;
-        for (const char* kod : WYJSCIA) {
-            for (const char* rodzaj : RODZAJE) ustawienia += std::string("1;") + kod + ";" + rodzaj + "_decyzja;1\n";
-            ustawienia += std::string("1;") + kod + ";eksportujKNTR;1\n1;" + kod + ";eksportujMZRD;1\n";
+        for (const OpisFormatu& wyjscie : FORMATY_WYJSCIOWE) {
+            const std::string kod(wyjscie.kod);
+            for (const char* rodzaj : RODZAJE) ustawienia += "1;" + kod + ";" + rodzaj + "_decyzja;1\n";
+            ustawienia += "1;" + kod + ";eksportujKNTR;1\n1;" + kod + ";eksportujMZRD;1\n";
         }
         testy::zapiszZaszyfrowany(katalog.sciezka("Ustaw.zln"), ustawienia);
         zapiszPodmioty("Alfa;I16;E10;1\n");
@@ -168,7 +172,8 @@ protected:
 
 TEST_F(MacierzKonwersji, KazdeWejscieDoKazdegoWyjscia) {
     std::string odrzuconeZwrotnie;  // pary, których plik czytnik odrzucił
-    for (const char* kodWyjscia : WYJSCIA) {
+    for (const OpisFormatu& wyjscie : FORMATY_WYJSCIOWE) {
+        const std::string kodWyjscia(wyjscie.kod);
         const OpisEksportu* eksport = eksportDlaKodu(kodWyjscia);
         ASSERT_NE(eksport, nullptr) << kodWyjscia;
         const OdczytZwrotny* zwrotny = nullptr;
@@ -179,7 +184,7 @@ TEST_F(MacierzKonwersji, KazdeWejscieDoKazdegoWyjscia) {
             const std::string para = std::string(wejscie.kod) + " " + wejscie.fikstura + " -> " + kodWyjscia;
             SCOPED_TRACE(para);
             // Osobny folder na parę: tam plik wejściowy, wyjściowy i pliki pomocnicze.
-            const std::string nazwaFolderu = std::string(kodWyjscia) + "-" + wejscie.kod + "-" +
+            const std::string nazwaFolderu = kodWyjscia + "-" + std::string(wejscie.kod) + "-" +
                                              std::filesystem::path(wejscie.fikstura).extension().string().substr(1);
             const std::string folderSystemowy = katalog.sciezkaSystemowa() + "/" + nazwaFolderu;
             std::filesystem::create_directories(folderSystemowy);
@@ -189,7 +194,7 @@ TEST_F(MacierzKonwersji, KazdeWejscieDoKazdegoWyjscia) {
                 katalog.sciezka(nazwaFolderu + "/" + std::filesystem::path(wejscie.fikstura).filename().string());
             ASSERT_TRUE(pliki::zapisz(sciezkaWejscia, bajty));
 
-            ASSERT_TRUE(wczytaj(wejscie.kod, sciezkaWejscia)) << "fikstura się nie wczytała";
+            ASSERT_TRUE(wczytaj(std::string(wejscie.kod), sciezkaWejscia)) << "fikstura się nie wczytała";
             const std::size_t dokumentow = wczytaneDokumenty->size();
             wybierzFormat(false, kodWyjscia);
             ASSERT_EQ(ustawieniaEksportu->nazwaKlasy, eksport->nazwaKlasyUstawien);
@@ -241,7 +246,7 @@ TEST_F(MacierzKonwersji, KazdeWejscieDoKazdegoWyjscia) {
                     EXPECT_EQ(blad->tekst,
                               "Plik został wczytany, ale ma nieprawidłową strukturę.\r\n"
                               "Przekonwertowanie tego pliku jest niemożliwe.");
-                    odrzuconeZwrotnie += std::string(odrzuconeZwrotnie.empty() ? "" : ", ") + wejscie.kod + " " +
+                    odrzuconeZwrotnie += std::string(odrzuconeZwrotnie.empty() ? "" : ", ") + std::string(wejscie.kod) + " " +
                                          wejscie.fikstura;
                 }
             }

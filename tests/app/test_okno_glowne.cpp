@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/okno_glowne.h"
 #include "app/porownanie_kontrahentow.h"
 #include "data/baza_kontrahentow.h"
+#include "data/formaty.h"
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
@@ -38,8 +40,8 @@ TEST_F(OknoGlowne, PoStarcieListyFormatowBezWyboruIUstawieniaPuste) {
     EXPECT_EQ(op.komunikaty[0].tytul, "Pierwsze uruchomienie konwertera");
     op.komunikaty.clear();
     EXPECT_EQ(katalogRoboczy, katalog.folder());
-    EXPECT_EQ(wejscia.elementy.size(), 19u);
-    EXPECT_EQ(wyjscia.elementy.size(), 10u);
+    EXPECT_EQ(wejscia.elementy.size(), std::size(FORMATY_WEJSCIOWE));
+    EXPECT_EQ(wyjscia.elementy.size(), std::size(FORMATY_WYJSCIOWE));
     EXPECT_EQ(wejscia.wybrany, -1);
     EXPECT_EQ(wyjscia.wybrany, -1);
     EXPECT_EQ(podmiotyLista.wybrany, -1);
@@ -581,10 +583,10 @@ TEST_F(OknoGlowne, KazdyGotowyFormatMaSwojCzytnik) {
     zapiszPodmioty("Firma;I02;E10;1\n");
     start();
     wybierzPodmiot("Firma");
-    for (const char* kod : {"I02", "I03", "I04", "I05", "I06", "I07", "I08", "I09", "I10", "I11", "I12", "I13",
-                            "I14", "I15", "I16", "I17", "I18", "I19"}) {
-        SCOPED_TRACE(kod);
-        kodFormatuWejsciowego = kod;
+    for (const OpisFormatu& format : FORMATY_WEJSCIOWE) {
+        if (format.kod == "I01") continue;  // o plik KS-Apteki pyta samo polecenie (osobne testy)
+        SCOPED_TRACE(format.kod);
+        kodFormatuWejsciowego = format.kod;
         op.komunikaty.clear();
         op.wyboryPlikow.clear();
         op.anulujWyborPliku();

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/start_win.h"
+#include "data/formaty.h"
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
@@ -109,6 +111,8 @@ TEST_F(OknoGlowneWin, FormularzMaKontrolkiWPozycjachIStylach) {
     EXPECT_EQ(ustawieniaEksportu->nazwaKlasy, "c4_Exp_Ust_Puste");
 }
 
+// Każdy format rejestru formatów raz na liście, a teksty wypisane niżej w kolejności polskiego sortowania
+// (tekst nowego formatu może stanąć między nimi).
 TEST_F(OknoGlowneWin, ListyFormatowPosortowanePoPolsku) {
     otworz();
     const std::vector<std::string> wejscia = {
@@ -144,8 +148,21 @@ TEST_F(OknoGlowneWin, ListyFormatowPosortowanePoPolsku) {
         "Sage - SYMFONIA FK - *.txt",
         "Soneta - ENOVA - *.xml",
     };
-    EXPECT_EQ(elementy(kontrolka(126)), wejscia);
-    EXPECT_EQ(elementy(kontrolka(124)), wyjscia);
+    auto sprawdz = [](const std::vector<std::string>& lista, const auto& formaty,
+                      const std::vector<std::string>& posortowane) {
+        std::vector<std::string> nazwy;
+        for (const OpisFormatu& format : formaty) nazwy.emplace_back(format.nazwa);
+        std::vector<std::string> naLiscie = lista;
+        std::sort(nazwy.begin(), nazwy.end());
+        std::sort(naLiscie.begin(), naLiscie.end());
+        EXPECT_EQ(naLiscie, nazwy);
+        std::vector<std::string> wypisane;
+        for (const std::string& tekst : lista)
+            if (std::find(posortowane.begin(), posortowane.end(), tekst) != posortowane.end()) wypisane.push_back(tekst);
+        EXPECT_EQ(wypisane, posortowane);
+    };
+    sprawdz(elementy(kontrolka(126)), FORMATY_WEJSCIOWE, wejscia);
+    sprawdz(elementy(kontrolka(124)), FORMATY_WYJSCIOWE, wyjscia);
     for (int id : {122, 126, 124}) EXPECT_EQ(SendMessageA(kontrolka(id), CB_GETCURSEL, 0, 0), CB_ERR) << id;
 }
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/start_win.h"
+#include "data/formaty.h"
 #include "data/stan_aplikacji.h"
 #include "platform/operator_skryptowy.h"
+#include "settings/klasy_ustawien.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
 #include "tests/wspolne/klasy_okien_win.h"
 
@@ -22,12 +26,13 @@ protected:
     platforma::OperatorSkryptowy operatorTestu;
 };
 
+// Klasy okien programu i okna ustawień każdej klasy ustawień (nazwy okien ustawień sprawdza test tabeli klas).
 TEST_F(Start, RejestrujeKlasyOkienZTlemIKursorem) {
-    const char* nazwy[] = {"Konwerter QTV",        "klasa_okna_Dodaj_Podmiot", "klasa_okna_Modyfikuj_Podmiot",
-                           "ustaw_exp_InsertEPP",  "ustaw_exp_Optima",         "ustaw_exp_WAPRO",
-                           "ustaw_exp_ENOVA",      "ustaw_exp_SYMFONIAFK",     "ustaw_exp_RAKS",
-                           "ustaw_exp_RAMZES",     "ustaw_exp_MALAKSIEGOWOSC", "ustaw_exp_SUPERKSIEGA",
-                           "ustaw_exp_FAKT",       "klasa_okna_porownanie_kontrahentow"};
+    std::vector<const char*> nazwy = {"Konwerter QTV", "klasa_okna_Dodaj_Podmiot", "klasa_okna_Modyfikuj_Podmiot",
+                                      "klasa_okna_porownanie_kontrahentow"};
+    for (const OpisKlasyUstawien& klasa : klasyUstawien())
+        if (klasa.klasaOkna) nazwy.push_back(klasa.klasaOkna);
+    EXPECT_EQ(nazwy.size(), 4 + std::size(FORMATY_WYJSCIOWE));
     HBRUSH tlo = nullptr;
     for (const char* nazwa : nazwy) {
         WNDCLASSEXA klasa{};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "data/ustawienia_ogolne.h"
@@ -88,6 +89,8 @@ TEST_F(UstawieniaOgolneTest, ZachowaneWierszeWracajaBezZmian) {
     EXPECT_EQ(jawny("UstOg.zln"), "tylko jedna\n\n1024;640");
 }
 
+// Jedyne miejsce poza data/formaty.h, które wypisuje każdy kod z tekstem na liście: niezależne sprawdzenie
+// rejestru formatów (nowy format dopisuje tu swój wiersz).
 TEST_F(UstawieniaOgolneTest, RejestrFormatow) {
     const std::pair<std::string, std::string> wejscia[] = {
         {"I01", "Kamsoft - KS APTEKA - *.xml / *.dbf"},
@@ -124,10 +127,10 @@ TEST_F(UstawieniaOgolneTest, RejestrFormatow) {
     };
     zapiszJawny("UstOg.zln", "\n\n1200;900");
     UstawieniaOgolne ustawienia(1600);
-    EXPECT_EQ(ustawienia.mapaKodWejsciaNaNazwe.size(), 19u);
-    EXPECT_EQ(ustawienia.mapaNazwaNaKodWejscia.size(), 19u);
-    EXPECT_EQ(ustawienia.mapaKodWyjsciaNaNazwe.size(), 10u);
-    EXPECT_EQ(ustawienia.mapaNazwaNaKodWyjscia.size(), 10u);
+    EXPECT_EQ(ustawienia.mapaKodWejsciaNaNazwe.size(), std::size(wejscia));
+    EXPECT_EQ(ustawienia.mapaNazwaNaKodWejscia.size(), std::size(wejscia));
+    EXPECT_EQ(ustawienia.mapaKodWyjsciaNaNazwe.size(), std::size(wyjscia));
+    EXPECT_EQ(ustawienia.mapaNazwaNaKodWyjscia.size(), std::size(wyjscia));
 
     platforma::KontrolkaPamieci listaWejsc, listaWyjsc;
     listaWejsc.lista = listaWyjsc.lista = true;

@@ -55,6 +55,22 @@ TEST(Dokument, OpisPolWKolejnosciRekordu) {
     EXPECT_EQ(nazwy.size(), 92u);
 }
 
+// Role łączenia dokumentów stoją przy polach, nie na przedziałach numerów: pole dopisane między daty albo sumy
+// zakupu łączy się jak zwykłe.
+TEST(Dokument, RolePolZListyPol) {
+    std::vector<std::string> daty, przeliczniki, sumyZakupu;
+    for (const auto& opis : polaTekstoweDokumentu)
+        if (opis.rola == RolaTekstu::data) daty.push_back(opis.nazwa);
+    for (const auto& opis : polaLiczboweDokumentu) {
+        if (opis.rola == RolaKwoty::przelicznik) przeliczniki.push_back(opis.nazwa);
+        if (opis.rola == RolaKwoty::sumaZakupu) sumyZakupu.push_back(opis.nazwa);
+    }
+    EXPECT_EQ(daty, (std::vector<std::string>{"dataWystawienia", "dataSprzedazy", "dataWplywu", "terminZaplaty"}));
+    EXPECT_EQ(przeliczniki,
+              (std::vector<std::string>{"kursWaluty", "VATOBCA1_stawka", "VATOBCA1_stawka_WWalucie"}));
+    EXPECT_EQ(sumyZakupu, (std::vector<std::string>{"sumaNettoZakupu", "sumaVATZakupu", "sumaBruttoZakupu"}));
+}
+
 TEST(Dokument, WartosciDomyslneIKopia) {
     const Dokument d = utworzDokument();
     for (const auto& opis : polaTekstoweDokumentu) EXPECT_EQ(d.*opis.pole, "") << opis.nazwa;

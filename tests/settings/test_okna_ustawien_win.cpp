@@ -7,9 +7,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/start_win.h"
+#include "data/formaty.h"
 #include "data/stan_aplikacji.h"
 #include "platform/pliki.h"
 #include "settings/c4_exp_ustawienia.h"
@@ -139,7 +141,7 @@ protected:
 };
 
 struct PrzypadekOkna {
-    const char* kod;    // format wyjściowy podmiotu
+    std::string_view kod;  // format wyjściowy podmiotu
     const char* blok;   // blok kontrolek w KONTROLKI_OKIEN_USTAWIEN
     const char* klasa;  // klasa okna ustawień
     const char* tytul;
@@ -148,7 +150,8 @@ struct PrzypadekOkna {
     bool przyciskZamkniecia;
 };
 
-const PrzypadekOkna okna[] = {
+// Jeden wiersz na format wyjściowy, w kolejności rejestru formatów (sprawdzane przy kompilacji).
+constexpr PrzypadekOkna okna[] = {
     {"E01", "E01", "ustaw_exp_InsertEPP", "Ustawienia exportu InsertEPP", 1000, 685, 71, false},
     {"E02", "E02", "ustaw_exp_Optima", "Ustawienia exportu Optima", 1100, 700, 96, false},
     {"E03", "E03", "ustaw_exp_WAPRO", "Ustawienia exportu WAPRO", 800, 720, 48, false},
@@ -160,6 +163,8 @@ const PrzypadekOkna okna[] = {
     {"E09", "E09", "ustaw_exp_SUPERKSIEGA", "Ustawienia exportu SUPERKSIEGA", 1000, 640, 41, true},
     {"E10", "E08", "ustaw_exp_FAKT", "Ustawienia exportu FAKT", 800, 640, 28, true},
 };
+static_assert(wierszeFormatow(okna, &PrzypadekOkna::kod, FORMATY_WYJSCIOWE),
+              "okna ustawień w testach: jeden wiersz na format wyjściowy, w kolejności rejestru formatów");
 
 class OknoUstawienKazdegoFormatu : public OknaUstawienWin, public ::testing::WithParamInterface<PrzypadekOkna> {};
 
@@ -168,7 +173,7 @@ class OknoUstawienKazdegoFormatu : public OknaUstawienWin, public ::testing::Wit
 // głównego, ponowne otwarcie z zapisanymi wartościami, inny podmiot z własnymi ustawieniami.
 TEST_P(OknoUstawienKazdegoFormatu, ObiegOdOtwarciaDoZapisu) {
     const PrzypadekOkna& p = GetParam();
-    const std::string kod = p.kod;
+    const std::string kod(p.kod);
     zapisz("Pdmklc.zln", "Firma;I16;" + kod + ";1\nInna;I16;" + kod + ";2\n");
     // Wiersze innego podmiotu i innego formatu: po zapisie mają zostać bez zmian, w tej kolejności.
     const std::vector<std::string> obce = {"2;" + kod + ";SMRDF_decyzja;1", "2;" + kod + ";eksportujKNTR;1",

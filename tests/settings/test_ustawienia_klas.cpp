@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/formaty.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_insertepp.h"
 #include "settings/c4_exp_ust_optima.h"
@@ -159,7 +162,18 @@ std::set<std::string> kluczeKlasy(const c4_Exp_Ustawienia& u) {
 
 class UstawieniaKlas : public testy::SrodowiskoUstawien {};
 
+// Kod formatu wyjściowego za ostatnim w rejestrze formatów ("E" i dwie cyfry): kod bez klasy.
+std::string kodZaOstatnimFormatem() {
+    const std::size_t numer = std::size(FORMATY_WYJSCIOWE) + 1;
+    return "E" + std::string(numer < 10 ? "0" : "") + std::to_string(numer);
+}
+
 TEST_F(UstawieniaKlas, FabrykaDajeKlaseKoduAPustyKodKlasePusta) {
+    // Oczekiwania klas (klasy()) dla każdego formatu wyjściowego rejestru formatów.
+    std::set<std::string> kodyKlas, kodyFormatow;
+    for (const auto& k : klasy()) kodyKlas.insert(k.kod);
+    for (const OpisFormatu& f : FORMATY_WYJSCIOWE) kodyFormatow.emplace(f.kod);
+    EXPECT_EQ(kodyKlas, kodyFormatow);
     for (const auto& k : klasy()) {
         auto obiekt = utworzUstawieniaEksportu(k.kod);
         ASSERT_TRUE(obiekt) << k.kod;
@@ -172,17 +186,20 @@ TEST_F(UstawieniaKlas, FabrykaDajeKlaseKoduAPustyKodKlasePusta) {
     ASSERT_TRUE(pusty);
     EXPECT_EQ(pusty->nazwaKlasy, "c4_Exp_Ust_Puste");
     EXPECT_TRUE(pusty->opisUstawien().empty());
-    for (const char* obcy : {"E11", "e01", "I01", "E1", " E01"}) EXPECT_FALSE(utworzUstawieniaEksportu(obcy)) << obcy;
+    for (const std::string& obcy : {kodZaOstatnimFormatem(), std::string("e01"), std::string("I01"), std::string("E1"),
+                                   std::string(" E01")})
+        EXPECT_FALSE(utworzUstawieniaEksportu(obcy)) << obcy;
 }
 
 TEST_F(UstawieniaKlas, OknaKlasWedlugTabeli) {
     struct Okno {
-        const char* kod;
+        std::string_view kod;
         const char* klasaOkna;
         const char* tytul;
         int szerokosc, wysokosc;
     };
-    const Okno okna[] = {
+    // Jeden wiersz na format wyjściowy, w kolejności rejestru formatów (sprawdzane przy kompilacji).
+    static constexpr Okno okna[] = {
         {"E01", "ustaw_exp_InsertEPP", "Ustawienia exportu InsertEPP", 1000, 685},
         {"E02", "ustaw_exp_Optima", "Ustawienia exportu Optima", 1100, 700},
         {"E03", "ustaw_exp_WAPRO", "Ustawienia exportu WAPRO", 800, 720},
@@ -194,6 +211,8 @@ TEST_F(UstawieniaKlas, OknaKlasWedlugTabeli) {
         {"E09", "ustaw_exp_SUPERKSIEGA", "Ustawienia exportu SUPERKSIEGA", 1000, 640},
         {"E10", "ustaw_exp_FAKT", "Ustawienia exportu FAKT", 800, 640},
     };
+    static_assert(wierszeFormatow(okna, &Okno::kod, FORMATY_WYJSCIOWE),
+                  "okna klas: jeden wiersz na format wyjściowy, w kolejności rejestru formatów");
     for (const auto& okno : okna) {
         const auto* klasa = klasaUstawienDlaKodu(okno.kod);
         ASSERT_NE(klasa, nullptr) << okno.kod;
@@ -203,7 +222,7 @@ TEST_F(UstawieniaKlas, OknaKlasWedlugTabeli) {
         EXPECT_EQ(klasa->wysokoscOkna, okno.wysokosc);
     }
     EXPECT_EQ(klasaUstawienDlaKodu("")->klasaOkna, nullptr);
-    EXPECT_EQ(klasyUstawien().size(), 11u);
+    EXPECT_EQ(klasyUstawien().size(), std::size(FORMATY_WYJSCIOWE) + 1);
 }
 
 TEST_F(UstawieniaKlas, PodmiotBezZapisanychUstawienMaWartosciDomyslne) {
@@ -416,7 +435,7 @@ TEST_F(UstawieniaKlas, TabelaKazdejKlasyWierszPoWierszu) {
             EXPECT_EQ(*roznica.first, *roznica.second) << kod << " wiersz " << (roznica.first - tabela.begin()) + 1;
         }
     }
-    EXPECT_EQ(sprawdzone.size(), 10u);
+    EXPECT_EQ(sprawdzone.size(), std::size(FORMATY_WYJSCIOWE));
     EXPECT_EQ(oczekiwane.size(), sprawdzone.size());  // żadnego bloku klasy, której nie ma
 }
 

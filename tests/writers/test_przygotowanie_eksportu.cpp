@@ -13,15 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include "data/wiersz_kontrahenta.h"
 #include "model/dokument.h"
-#include "model/lista_dokumentow.h"
 #include "model/kody_jpk.h"
+#include "model/lista_dokumentow.h"
 #include "model/tekst.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "tests/writers/srodowisko_eksportu.h"
-#include "writers/wspolne/przygotowanie_eksportu.h"
-#include "writers/wspolne/wiersz_kontrahenta.h"
 #include "tests/wspolne/rozpakowane.h"
+#include "writers/wspolne/przygotowanie_eksportu.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/wiersz_kontrahenta.h"
 #include "model/kody_jpk.h"
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
@@ -17,8 +18,8 @@
 #include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "settings/c4_exp_ust_enova.h"
-#include "writers/enova/komunikaty_enova.h"
 #include "writers/enova/kody_krajow_enova.h"
+#include "writers/enova/komunikaty_enova.h"
 #include "writers/wspolne/data_wplywu_zakupu.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/komunikaty_eksportu.h"
@@ -26,7 +27,6 @@
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
-#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "data/baza_kontrahentow.h"
 #include "data/stan_aplikacji.h"
+#include "data/wiersz_kontrahenta.h"
 #include "model/kody_jpk.h"
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
@@ -25,7 +26,6 @@
 #include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
-#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
@@ -410,31 +410,24 @@ int EksportInsertEPP::zapiszDokumentWalutowyInsertEPP(const DokumentListy& wpis,
 EksportInsertEPP::KontrahentEpp EksportInsertEPP::kontrahentFaktury(ZwartyDokument d, bool zestawienie,
                                                                     const std::string* linia) {
     KontrahentEpp k;
-    std::string_view kraj;
-    if (linia) {
-        std::array<std::string_view, POLE_NIP + 1> pola;
-        widokiPol(*linia, ';', pola);
-        k.symbol = przytnij(pola[POLE_SYMBOLU], 20);
-        k.nazwaKrotka = przytnij(pola[POLE_NAZWY_KROTKIEJ], 40);
-        k.nazwaPelna = przytnij(pola[POLE_NAZWY_PELNEJ], 255);
-        k.adres = ustawAdres(buforAdresu, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
-        k.kodPocztowy = przytnij(pola[POLE_KODU], 6);
-        k.miasto = przytnij(pola[POLE_MIASTA], 30);
-        kraj = pola[POLE_KRAJU];
-        k.NIP = przytnij(pola[POLE_NIP], 20);
-    } else if (zestawienie) {
+    if (!linia && zestawienie) {
         k.brak = true;
         return k;
-    } else {
-        k.symbol = przytnij(d.symbolKontrahenta(), 20);
-        k.nazwaKrotka = przytnij(d.nazwaKrotka(), 40);
-        k.nazwaPelna = przytnij(d.nazwaPelnaKontrahenta(), 255);
-        k.adres = ustawAdres(buforAdresu, d.ulicaKontrahenta(), d.nrBudynkuKontrahenta(), d.nrLokaluKontrahenta());
-        k.kodPocztowy = przytnij(d.kodPocztowy(), 6);
-        k.miasto = przytnij(d.miastoKontrahenta(), 30);
-        kraj = d.krajKontrahenta();
-        k.NIP = przytnij(d.NIP(), 20);
     }
+    // Pola wiersza kontrahenta: z bazy albo teksty dokumentu pod tymi samymi numerami.
+    std::array<std::string_view, POLE_NIP + 1> pola;
+    if (linia)
+        widokiPol(*linia, ';', pola);
+    else
+        for (unsigned pole = POLE_KLUCZA; pole <= POLE_NIP; ++pole) pola[pole] = d.tekst(tekstKontrahenta(pole));
+    k.symbol = przytnij(pola[POLE_SYMBOLU], 20);
+    k.nazwaKrotka = przytnij(pola[POLE_NAZWY_KROTKIEJ], 40);
+    k.nazwaPelna = przytnij(pola[POLE_NAZWY_PELNEJ], 255);
+    k.adres = ustawAdres(buforAdresu, pola[POLE_ULICY], pola[POLE_BUDYNKU], pola[POLE_LOKALU]);
+    k.kodPocztowy = przytnij(pola[POLE_KODU], 6);
+    k.miasto = przytnij(pola[POLE_MIASTA], 30);
+    std::string_view kraj = pola[POLE_KRAJU];
+    k.NIP = przytnij(pola[POLE_NIP], 20);
     if (kraj.size() == 2) kraj = nazwaZKoduKraju(kraj);
     k.kraj = przytnij(kraj, 20);
     k.krajCaly = kraj;

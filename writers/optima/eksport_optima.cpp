@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "data/wiersz_kontrahenta.h"
 #include "model/kody_jpk.h"
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
@@ -25,7 +26,6 @@
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
-#include "writers/wspolne/wiersz_kontrahenta.h"
 #include "writers/wspolne/znaki_sterujace.h"
 
 namespace {

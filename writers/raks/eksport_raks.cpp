@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/wiersz_kontrahenta.h"
 #include "model/kody_jpk.h"
 #include "model/koszyki_stawek.h"
 #include "model/liczby_daty.h"
@@ -28,7 +29,6 @@
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
 #include "writers/wspolne/utf8_eksportu.h"
-#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 

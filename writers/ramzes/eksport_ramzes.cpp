@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/wiersz_kontrahenta.h"
 #include "model/kody_jpk.h"
 #include "model/koszyki_stawek.h"
 #include "model/liczby_daty.h"
@@ -17,7 +18,6 @@
 #include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
-#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 

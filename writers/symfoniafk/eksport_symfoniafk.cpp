@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "data/wiersz_kontrahenta.h"
 #include "model/kody_jpk.h"
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
@@ -23,7 +24,6 @@
 #include "writers/wspolne/komunikaty_eksportu.h"
 #include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
-#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <utility>
 
+#include "data/wiersz_kontrahenta.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
 #include "model/tekst.h"
 #include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/klucze_kontrahentow.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
-#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 

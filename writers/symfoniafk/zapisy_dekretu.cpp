@@ -1,69 +1,59 @@
 #include "writers/symfoniafk/zapisy_dekretu.h"
 
+#include <utility>
+
+#include "model/koszyki_stawek.h"
 #include "model/liczby_daty.h"
 #include "writers/symfoniafk/kontrahent_symfoniafk.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
 namespace {
 
-// Kod kwoty: pole PLN i pole w walucie (null: kwota w walucie 0). Kod z '-' przed nim to te same kwoty
-// ze znakiem przeciwnym, poza kodami bez formy ujemnej.
-struct KodKwoty {
-    std::string_view kod;
-    double Dokument::*pln;
-    double Dokument::*wWalucie;
-    bool mozeBycUjemny = true;
+// Kod kwoty: litera kwoty (N netto, V VAT, B brutto) i oznaczenie stawki. Bez oznaczenia to sumy dokumentu, stawki
+// to koszyki stawek (SZ: stawka obca), WCZ wartość zakupu (bez kwoty w walucie i bez formy ujemnej). Kod z '-'
+// przed nim to te same kwoty ze znakiem przeciwnym.
+struct StawkaKodu {
+    std::string_view oznaczenie;
+    KoszykStawki kwoty;
+    bool mozeBycUjemna = true;
 };
 
-const KodKwoty kodyKwot[] = {
-    {"N", &Dokument::sumaNetto, &Dokument::sumaNetto_WWalucie},
-    {"V", &Dokument::sumaVAT, &Dokument::sumaVAT_WWalucie},
-    {"B", &Dokument::sumaBrutto, &Dokument::sumaBrutto_WWalucie},
-    {"N23", &Dokument::netto23, &Dokument::netto23_WWalucie},
-    {"N22", &Dokument::netto22, &Dokument::netto22_WWalucie},
-    {"N8", &Dokument::netto8, &Dokument::netto8_WWalucie},
-    {"N7", &Dokument::netto7, &Dokument::netto7_WWalucie},
-    {"N5", &Dokument::netto5, &Dokument::netto5_WWalucie},
-    {"N3", &Dokument::netto3, &Dokument::netto3_WWalucie},
-    {"N0", &Dokument::netto0, &Dokument::netto0_WWalucie},
-    {"NZW", &Dokument::nettoZW, &Dokument::nettoZW_WWalucie},
-    {"NNP", &Dokument::nettoNP, &Dokument::nettoNP_WWalucie},
-    {"NSZ", &Dokument::nettoOBCA1, &Dokument::nettoOBCA1_WWalucie},
-    {"V23", &Dokument::VAT23, &Dokument::VAT23_WWalucie},
-    {"V22", &Dokument::VAT22, &Dokument::VAT22_WWalucie},
-    {"V8", &Dokument::VAT8, &Dokument::VAT8_WWalucie},
-    {"V7", &Dokument::VAT7, &Dokument::VAT7_WWalucie},
-    {"V5", &Dokument::VAT5, &Dokument::VAT5_WWalucie},
-    {"V3", &Dokument::VAT3, &Dokument::VAT3_WWalucie},
-    {"V0", &Dokument::VAT0, &Dokument::VAT0_WWalucie},
-    {"VZW", &Dokument::VATZW, &Dokument::VATZW_WWalucie},
-    {"VNP", &Dokument::VATNP, &Dokument::VATNP_WWalucie},
-    {"VSZ", &Dokument::VATOBCA1_kwota, &Dokument::VATOBCA1_kwota_WWalucie},
-    {"B23", &Dokument::brutto23, &Dokument::brutto23_WWalucie},
-    {"B22", &Dokument::brutto22, &Dokument::brutto22_WWalucie},
-    {"B8", &Dokument::brutto8, &Dokument::brutto8_WWalucie},
-    {"B7", &Dokument::brutto7, &Dokument::brutto7_WWalucie},
-    {"B5", &Dokument::brutto5, &Dokument::brutto5_WWalucie},
-    {"B3", &Dokument::brutto3, &Dokument::brutto3_WWalucie},
-    {"B0", &Dokument::brutto0, &Dokument::brutto0_WWalucie},
-    {"BZW", &Dokument::bruttoZW, &Dokument::bruttoZW_WWalucie},
-    {"BNP", &Dokument::bruttoNP, &Dokument::bruttoNP_WWalucie},
-    {"BSZ", &Dokument::bruttoOBCA1, &Dokument::bruttoOBCA1_WWalucie},
-    {"NWCZ", &Dokument::sumaNettoZakupu, nullptr, false},
-    {"VWCZ", &Dokument::sumaVATZakupu, nullptr, false},
-    {"BWCZ", &Dokument::sumaBruttoZakupu, nullptr, false},
+const StawkaKodu stawkiKodow[] = {
+    {"", {&Dokument::sumaNetto, &Dokument::sumaVAT, &Dokument::sumaBrutto, &Dokument::sumaNetto_WWalucie,
+          &Dokument::sumaVAT_WWalucie, &Dokument::sumaBrutto_WWalucie}},
+    {"23", koszyki::STAWKA_23},
+    {"22", koszyki::STAWKA_22},
+    {"8", koszyki::STAWKA_8},
+    {"7", koszyki::STAWKA_7},
+    {"5", koszyki::STAWKA_5},
+    {"3", koszyki::STAWKA_3},
+    {"0", koszyki::STAWKA_0},
+    {"ZW", koszyki::ZW},
+    {"NP", koszyki::NP},
+    {"SZ", koszyki::OBCA1},
+    {"WCZ", {&Dokument::sumaNettoZakupu, &Dokument::sumaVATZakupu, &Dokument::sumaBruttoZakupu, nullptr, nullptr, nullptr},
+     false},
 };
 
 // Kwoty kodu; false dla kodu nieznanego (także pustego).
 bool kwotyKodu(std::string_view kod, ZwartyDokument d, double& pln, double& wWalucie) {
     const bool ujemny = !kod.empty() && kod.front() == '-';
     if (ujemny) kod.remove_prefix(1);
-    for (const KodKwoty& k : kodyKwot) {
-        if (k.kod != kod) continue;
-        if (ujemny && !k.mozeBycUjemny) return false;
+    if (kod.empty()) return false;
+    const char litera = kod.front();
+    kod.remove_prefix(1);
+    for (const StawkaKodu& s : stawkiKodow) {
+        if (s.oznaczenie != kod) continue;
+        if (ujemny && !s.mozeBycUjemna) return false;
+        const KoszykStawki& k = s.kwoty;
+        const auto [polePln, poleWWalucie] = litera == 'N'   ? std::pair(k.netto, k.nettoWWalucie)
+                                             : litera == 'V' ? std::pair(k.vat, k.vatWWalucie)
+                                             : litera == 'B' ? std::pair(k.brutto, k.bruttoWWalucie)
+                                                             : std::pair<double Dokument::*, double Dokument::*>();
+        if (!polePln) return false;
         const double znak = ujemny ? -1.0 : 1.0;
-        pln = znak * d.kwota(k.pln);
-        wWalucie = k.wWalucie ? znak * d.kwota(k.wWalucie) : 0.0;
+        pln = znak * d.kwota(polePln);
+        wWalucie = poleWWalucie ? znak * d.kwota(poleWWalucie) : 0.0;
         return true;
     }
     return false;

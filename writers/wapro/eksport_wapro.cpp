@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "data/wiersz_kontrahenta.h"
 #include "model/kody_jpk.h"
 #include "model/koszyki_stawek.h"
 #include "model/kraje.h"
@@ -22,7 +23,6 @@
 #include "writers/wspolne/stawki_w_pliku.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 #include "writers/wspolne/tekst_xml.h"
-#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 

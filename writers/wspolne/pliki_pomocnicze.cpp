@@ -5,12 +5,12 @@
 #include <span>
 
 #include "data/stan_aplikacji.h"
+#include "data/wiersz_kontrahenta.h"
 #include "model/liczby_daty.h"
-#include "model/tekst.h"
 #include "model/lista_dokumentow.h"
+#include "model/tekst.h"
 #include "platform/szukanie_bajtow.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
-#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 

@@ -9,25 +9,43 @@
 #include "data/baza_kontrahentow.h"
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
+#include "data/wiersz_kontrahenta.h"
 #include "model/kody_jpk.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"
+#include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
-#include "model/lista_dokumentow.h"
 #include "settings/c4_exp_ustawienia.h"
 #include "writers/wspolne/adres_i_nip.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
 #include "writers/wspolne/sciezki_generowania.h"
 #include "writers/wspolne/skrot_tekstu.h"
 #include "writers/wspolne/utf8_eksportu.h"
-#include "writers/wspolne/wiersz_kontrahenta.h"
 
 namespace {
 
 constexpr std::size_t NAJKROTSZY_NIP_FVSF = 10;  // "dłuższy niż 9 znaków"
 
 bool czyFVSF(std::string_view rodzaj) { return rowneKody(rodzaj, "FVSF") || rowneKody(rodzaj, "KFVSF"); }
+
+// Pole n (od 0) wiersza kontrahenta zastąpione tekstem (';' tekstu jako ','); brakujące pola przed nim dochodzą puste.
+void zastapPole(std::string& wiersz, unsigned n, std::string_view tekst) {
+    std::size_t poczatek = 0;
+    for (unsigned i = 0; i < n; ++i) {
+        std::size_t p = wiersz.find(';', poczatek);
+        if (p == std::string::npos) {
+            p = wiersz.size();
+            wiersz.append(1, ';');
+        }
+        poczatek = p + 1;
+    }
+    std::size_t koniec = wiersz.find(';', poczatek);
+    if (koniec == std::string::npos) koniec = wiersz.size();
+    std::string pole;
+    dopiszPoleZSrednikiem(pole, tekst);
+    wiersz.replace(poczatek, koniec - poczatek, std::string_view(pole).substr(1));
+}
 
 // Składniki zestawienia łączone paczkami (Dokument::dodajDoZestawienia dla wielu naraz): teksty przepisuje
 // się raz na paczkę, a rozpakowane rekordy paczki są te same od paczki do paczki (pamięć nie rośnie z liczbą
@@ -278,16 +296,14 @@ std::string_view PrzygotowanieEksportu::zlozWierszKontrahenta(ZwartyDokument d, 
         }
     }
     if (symbol) *symbol = detaliczny ? std::string_view(kluczDetaliczny()) : std::string_view(d.symbolKontrahenta());
-    const std::string_view pola[] = {d.kluczKontrahenta(),     d.symbolKontrahenta(),     d.nazwaKrotka(),
-                                     d.nazwaPelnaKontrahenta(), d.ulicaKontrahenta(),      d.nrBudynkuKontrahenta(),
-                                     d.nrLokaluKontrahenta(),   d.kodPocztowy(),           d.miastoKontrahenta(),
-                                     d.krajKontrahenta(),       d.NIP()};
     wiersz.clear();
     if (podmioty) wiersz = podmioty->idPodmiotu;
-    for (std::size_t i = 0; i < std::size(pola); ++i) {
-        const bool tekstDetalicznyPola = detaliczny && i < std::size(tekstyDetaliczne);
-        const bool kluczLubSymbol = i < 2 && !kod.empty();
-        dopiszPoleZSrednikiem(wiersz, kluczLubSymbol ? kod : tekstDetalicznyPola ? kluczDetaliczny() : pola[i]);
+    for (unsigned pole = POLE_KLUCZA; pole <= POLE_NIP; ++pole) {
+        const bool tekstDetalicznyPola = detaliczny && pole < POLE_KLUCZA + std::size(tekstyDetaliczne);
+        const bool kluczLubSymbol = pole <= POLE_SYMBOLU && !kod.empty();
+        dopiszPoleZSrednikiem(wiersz, kluczLubSymbol        ? kod
+                                      : tekstDetalicznyPola ? std::string_view(kluczDetaliczny())
+                                                            : d.tekst(tekstKontrahenta(pole)));
     }
     return kod.empty() ? std::string_view(klucz) : kod;
 }
@@ -368,9 +384,10 @@ void PrzygotowanieEksportu::zbierzKontrahentow() {
 }
 
 void PrzygotowanieEksportu::dodajWierszDetaliczny() {
+    // Klucz, symbol i obie nazwy to tekst detaliczny, adres, kraj i NIP puste.
     std::string wiersz = podmioty ? podmioty->idPodmiotu : std::string();
-    for (int i = 0; i < 4; ++i) wiersz.append(1, ';').append(kluczDetaliczny());
-    wiersz.append(7, ';');
+    for (unsigned pole = POLE_KLUCZA; pole <= POLE_NAZWY_PELNEJ; ++pole) wiersz.append(1, ';').append(kluczDetaliczny());
+    wiersz.append(POLE_NIP - POLE_NAZWY_PELNEJ, ';');
     mapaKontrahentow[kluczDetaliczny()] = std::move(wiersz);
     symbolePorownania.erase(kluczDetaliczny());
 }

@@ -1,26 +1,5 @@
 #include "writers/wspolne/wariant_eksportu.h"
 
-const StalyTekst tekstyDetaliczne[4] = {
-    {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
-    {&Dokument::symbolKontrahenta, SPRZEDAZ_DETALICZNA},
-    {&Dokument::nazwaKrotka, SPRZEDAZ_DETALICZNA},
-    {&Dokument::nazwaPelnaKontrahenta, SPRZEDAZ_DETALICZNA},
-};
-
-const StalyTekst tekstyDetaliczneBezAdresu[11] = {
-    {&Dokument::kluczKontrahenta, SPRZEDAZ_DETALICZNA},
-    {&Dokument::symbolKontrahenta, SPRZEDAZ_DETALICZNA},
-    {&Dokument::nazwaKrotka, SPRZEDAZ_DETALICZNA},
-    {&Dokument::nazwaPelnaKontrahenta, SPRZEDAZ_DETALICZNA},
-    {&Dokument::ulicaKontrahenta, ""},
-    {&Dokument::nrBudynkuKontrahenta, ""},
-    {&Dokument::nrLokaluKontrahenta, ""},
-    {&Dokument::kodPocztowy, ""},
-    {&Dokument::miastoKontrahenta, ""},
-    {&Dokument::krajKontrahenta, ""},
-    {&Dokument::NIP, ""},
-};
-
 const std::string_view rodzajeKrajoweJpk[11] = {"FVZT", "KFVZT", "FVZK",  "KFVZK", "FVSF",     "KFVSF",
                                                 "FVSN", "KFVSN", "RDF",   "SMRDF", "MZKRFoFVS"};
 

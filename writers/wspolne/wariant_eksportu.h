@@ -25,12 +25,14 @@
 //                                   kontrahentów
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "data/wiersz_kontrahenta.h"
 #include "model/dokument.h"
 #include "model/zwarty_dokument.h"
 #include "writers/wspolne/pliki_pomocnicze.h"
@@ -127,10 +129,19 @@ struct WariantEksportu {
                                 const std::string* wierszBazy) = nullptr;
 };
 
+// Pierwsze N tekstów kontrahenta w kolejności wiersza kontrahenta: od klucza do nazwy pełnej tekst
+// SPRZEDAZ_DETALICZNA, dalej puste.
+template <std::size_t N>
+consteval std::array<StalyTekst, N> tekstyKontrahentaDetalicznego() {
+    std::array<StalyTekst, N> teksty{};
+    for (unsigned pole = POLE_KLUCZA; pole < POLE_KLUCZA + N; ++pole)
+        teksty[pole - POLE_KLUCZA] = {tekstKontrahenta(pole), pole <= POLE_NAZWY_PELNEJ ? SPRZEDAZ_DETALICZNA : ""};
+    return teksty;
+}
 // Cztery teksty kontrahenta dokumentów detalicznych (klucz, symbol, nazwa krótka, nazwa pełna).
-extern const StalyTekst tekstyDetaliczne[4];
+inline constexpr auto tekstyDetaliczne = tekstyKontrahentaDetalicznego<POLE_NAZWY_PELNEJ - POLE_KLUCZA + 1>();
 // Te cztery i puste teksty adresu, kraju i NIP: zestawienie nie niesie adresu ostatniego dokumentu.
-extern const StalyTekst tekstyDetaliczneBezAdresu[11];
+inline constexpr auto tekstyDetaliczneBezAdresu = tekstyKontrahentaDetalicznego<std::size(TEKSTY_KONTRAHENTA)>();
 // Rodzaje krajowe z oznaczeniami JPK_V7: FVZT..KFVSN, RDF, SMRDF, MZKRFoFVS.
 extern const std::string_view rodzajeKrajoweJpk[11];
 // Te jedenaście i dziesięć rodzajów walutowych (FVSWALOPL..KFVZWAL).
