@@ -4,7 +4,7 @@
 // je z taką pętlą) i czyta tylko dane[0, n): końcówkę krótszą od bloku bajt po bajcie, blokiem zachodzącym
 // na sprawdzone już bajty albo dwoma zachodzącymi słowami.
 //
-//   szukanie::   gdzie stoi bajt (albo wzorzec) i czy w ogóle stoi;
+//   szukanie::   gdzie stoi bajt (albo wzorzec) i czy w ogóle stoi, najniższy bit maski;
 //   kopiowanie:: kopia albo przepisanie w miejscu z przeglądaniem kopiowanych bajtów w tym samym przejściu.
 #pragma once
 
@@ -189,6 +189,10 @@ struct FiltrLitery {
 inline char wielkaAscii(char z) { return z >= 'a' && z <= 'z' ? static_cast<char>(z - ('a' - 'A')) : z; }
 
 }  // namespace szczegoly
+
+// Numer najniższego ustawionego bitu maski (różnej od 0): przejście po zbiorze, np. kluczy jako bitów słowa,
+// for (; maska != 0; maska &= maska - 1) { i = najnizszyBit(maska); ... }.
+inline std::size_t najnizszyBit(std::uint64_t maska) { return static_cast<std::size_t>(__builtin_ctzll(maska)); }
 
 // Czy w dane[0, n) jest któryś ze Znaki. W nagłówku: dla stałych tekstów kompilator rozstrzyga sprawdzenie sam.
 template <char... Znaki>

@@ -197,34 +197,26 @@ KoniecWczytania CzytnikOptimaXml::przetworzPlik(Wczytanie& wczytanie) {
     return zakonczWczytanie(wczytanie);
 }
 
-Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
-    ElementyWiersza& e = elementyWpisu;
-    e.przeczytaj(w);
-    auto tekstPola = [&e](const char* nazwa) { return tekstZawartosci(e.zawartosc(nazwa)); };
-    auto liczbaPola = [&e](const char* nazwa) { return liczbaZawartosci(e.zawartosc(nazwa)); };
-    PolaDokumentu pola(UkosnikDniaPierwszego::niejednoznaczny);
-    const auto kwotaElementu = [&pola](std::string_view tekst, const char* nazwa) {
-        return pola.kwota(widokZawartosciZnacznika(nazwa, tekst));
-    };
-    Dokument d = utworzDokument();
-    d.rodzTrans = "KRJ";
+namespace {
 
-    // Strona: z typu, a gdy ten jej nie mówi, z kierunku pierwszej płatności i znaku dokumentu (netto, przy netto
-    // zero VAT).
-    const std::string typ = wielkimiLiterami(tekstPola("TYP"));
+// Pola wpisu czytane z elementów przeczytanych jednym przejściem po nim.
+std::string tekstPola(const ElementyWiersza& e, const char* nazwa) { return tekstZawartosci(e.zawartosc(nazwa)); }
+double liczbaPola(const ElementyWiersza& e, const char* nazwa) { return liczbaZawartosci(e.zawartosc(nazwa)); }
+double kwotaElementu(PolaDokumentu& pola, std::string_view tekst, const char* nazwa) {
+    return pola.kwota(widokZawartosciZnacznika(nazwa, tekst));
+}
+
+void oznaczOss(Dokument& d) {
+    d.kodyZLN += " OSS";
+    d.rodzTrans = "ZAGR";
+}
+
+// Strona: z typu (wielkimi literami), a gdy ten jej nie mówi, z kierunku pierwszej płatności i znaku dokumentu
+// (netto, przy netto zero VAT). Typ, który stroną nie jest, zostaje (rodzaj "XXX").
+std::string stronaWpisu(const ElementyWiersza& e, const std::string& typ, bool korekta, PolaDokumentu& pola) {
     std::string strona = typ;
-    const bool zakup = typ.find("ZAKU") != std::string::npos;
-    const bool sprzedaz = typ.find("SPRZ") != std::string::npos;
-    if (zakup) strona = ZAKUP;
-    if (sprzedaz) strona = SPRZEDAZ;
-    const bool korekta = wielkimiLiterami(tekstPola("KOREKTA")) == "TAK";
-    bool oss = false;
-    const std::string podatekWOss = tekstPola("PODATEK_W_OSS");
-    if (podatekWOss == "Tak") {
-        d.kodyZLN += " OSS";
-        d.rodzTrans = "ZAGR";
-        oss = true;
-    }
+    if (typ.find("ZAKU") != std::string::npos) strona = ZAKUP;
+    if (typ.find("SPRZ") != std::string::npos) strona = SPRZEDAZ;
     if (strona.empty()) {
         const std::string_view platnosc = widokZawartosciZnacznika("PLATNOSC", e.zawartosc("PLATNOSCI"));
         const std::string kierunek = wielkimiLiterami(tekstElementu(platnosc, "KIERUNEK"));
@@ -244,9 +236,11 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
             else if (znak > 0) strona = ZAKUP;
         }
     }
-    std::string fiskalna = wielkimiLiterami(tekstPola("FISKALNA"));
-    if (fiskalna.empty()) fiskalna = "NIE";
+    return strona;
+}
 
+// Rodzaj ze strony, korekty i fiskalnej ("TAK"/"NIE"); faktura fiskalna dostaje kod FP.
+void ustawRodzaj(Dokument& d, const std::string& strona, bool korekta, const std::string& fiskalna) {
     if (strona == ZAKUP) {
         d.typDok = korekta ? "KFVZT" : "FVZT";
     } else if (strona == SPRZEDAZ) {
@@ -262,49 +256,58 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     } else {
         d.typDok = "XXX";
     }
+}
 
-    // Kurs z notowania (ile PLN za ile jednostek), do 8 miejsc; brak notowania daje kurs 0.
-    d.waluta = tekstPola("WALUTA");
-    double zaIle = liczbaPola("NOTOWANIE_WALUTY_ZA_ILE");
+// Waluta i kurs z notowania (ile PLN za ile jednostek), do 8 miejsc; brak notowania daje kurs 0. true: kwoty
+// w walucie obcej.
+bool odczytajWalute(Dokument& d, const ElementyWiersza& e) {
+    d.waluta = tekstPola(e, "WALUTA");
+    double zaIle = liczbaPola(e, "NOTOWANIE_WALUTY_ZA_ILE");
     if (zaIle == 0.0) zaIle = 1.0;
-    d.kursWaluty = zaokraglij(8, liczbaPola("NOTOWANIE_WALUTY_ILE") / zaIle);
-    const bool wWalucie = !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
+    d.kursWaluty = zaokraglij(8, liczbaPola(e, "NOTOWANIE_WALUTY_ILE") / zaIle);
+    return !d.waluta.empty() && d.waluta != "PLN" && d.kursWaluty != 1.0;
+}
 
-    // Sprzedaż detaliczna: faktura (fiskalna albo nie) albo raport dobowy, także przy korekcie.
-    const bool detaliczny = tekstPola("PODMIOT") == "!NIEOKREŚLONY!" || tekstPola("NAZWA1") == "Sprzedaż detaliczna";
-    if (strona == SPRZEDAZ && detaliczny) {
-        const bool faktura = zawieraTekst(typ, "FAKTURA");
-        if (faktura && fiskalna == "TAK") {
-            d.typDok = "FVSF";
-            dodajKod(d.kodyJPKV7, "FP");
-            usunKod(d.kodyJPKV7, "RO");
-        } else if (faktura && fiskalna == "NIE") {
-            d.typDok = "FVSN";
-            usunKod(d.kodyJPKV7, "FP");
-            usunKod(d.kodyJPKV7, "RO");
-        } else {
-            d.typDok = "RDF";
-            dodajKod(d.kodyJPKV7, "RO");
-            usunKod(d.kodyJPKV7, "FP");
-        }
-        usunSpacjeZKoncow(d.kodyJPKV7);
+// Sprzedaż detaliczna: faktura (fiskalna albo nie) albo raport dobowy, także przy korekcie.
+void ustawRodzajDetaliczny(Dokument& d, const std::string& typ, const std::string& fiskalna) {
+    const bool faktura = zawieraTekst(typ, "FAKTURA");
+    if (faktura && fiskalna == "TAK") {
+        d.typDok = "FVSF";
+        dodajKod(d.kodyJPKV7, "FP");
+        usunKod(d.kodyJPKV7, "RO");
+    } else if (faktura && fiskalna == "NIE") {
+        d.typDok = "FVSN";
+        usunKod(d.kodyJPKV7, "FP");
+        usunKod(d.kodyJPKV7, "RO");
+    } else {
+        d.typDok = "RDF";
+        dodajKod(d.kodyJPKV7, "RO");
+        usunKod(d.kodyJPKV7, "FP");
     }
+    usunSpacjeZKoncow(d.kodyJPKV7);
+}
 
-    d.numerDok = tekstPola("NUMER");
+// Numer, daty i forma płatności.
+void odczytajNaglowek(Dokument& d, const ElementyWiersza& e, PolaDokumentu& pola) {
+    d.numerDok = tekstPola(e, "NUMER");
     pola.dataCyframi(e.zawartosc("DATA_WYSTAWIENIA"), d.dataWystawienia);
     if (!pola.dataCyframi(e.zawartosc("DATA_SPRZEDAZY"), d.dataSprzedazy))
         pola.dataCyframi(e.zawartosc("DATA_ZAKUPU"), d.dataSprzedazy);
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
     if (!pola.dataCyframi(e.zawartosc("DATA_WPLYWU"), d.dataWplywu)) d.dataWplywu = d.dataWystawienia;
     pola.dataCyframi(e.zawartosc("TERMIN"), d.terminZaplaty);
-    d.formaPlatnosci = tekstPola("FORMA_PLATNOSCI");
+    d.formaPlatnosci = tekstPola(e, "FORMA_PLATNOSCI");
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = std::string("P");
+}
 
+// Kontrahent: nazwy, adres, kraj i NIP; bez nazwy sprzedaż detaliczna. Zwraca kod kraju z jego nazwy (pusty, gdy
+// nazwy nie ma w tablicy krajów).
+std::string odczytajKontrahenta(Dokument& d, const ElementyWiersza& e) {
     // Nazwy: krótka po skróceniu form (kroki 1-22), symbol po ich usunięciu (23-32); bez zastępstwa.
-    std::string nazwa = tekstPola("NAZWA1");
+    std::string nazwa = tekstPola(e, "NAZWA1");
     for (const char* czesc : {"NAZWA2", "NAZWA3"}) {
         nazwa += ' ';
-        nazwa += tekstPola(czesc);
+        nazwa += tekstPola(e, czesc);
     }
     const std::string pelna = wielkimiLiterami(przyciety(nazwa));
     const std::string krotka = przyciety(usunFormePrawna(pelna, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
@@ -313,83 +316,130 @@ Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
     d.nazwaKrotka = krotka;
     d.symbolKontrahenta = przyciety(usunFormePrawna(krotka, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
 
-    d.ulicaKontrahenta = tekstPola("ULICA");
-    d.nrBudynkuKontrahenta = tekstPola("NR_DOMU");
-    d.nrLokaluKontrahenta = tekstPola("NR_LOKALU");
-    d.kodPocztowy = tekstPola("KOD_POCZTOWY");
-    d.miastoKontrahenta = tekstPola("POCZTA");
-    if (d.miastoKontrahenta.empty()) d.miastoKontrahenta = tekstPola("MIASTO");
-    d.krajKontrahenta = tekstPola("KRAJ");
+    d.ulicaKontrahenta = tekstPola(e, "ULICA");
+    d.nrBudynkuKontrahenta = tekstPola(e, "NR_DOMU");
+    d.nrLokaluKontrahenta = tekstPola(e, "NR_LOKALU");
+    d.kodPocztowy = tekstPola(e, "KOD_POCZTOWY");
+    d.miastoKontrahenta = tekstPola(e, "POCZTA");
+    if (d.miastoKontrahenta.empty()) d.miastoKontrahenta = tekstPola(e, "MIASTO");
+    d.krajKontrahenta = tekstPola(e, "KRAJ");
     const std::string kodKraju = nazwaKrajuNaKod(d.krajKontrahenta);
     if (d.krajKontrahenta.size() > 2 && kodKraju.size() == 2) d.krajKontrahenta = kodKraju;
 
-    const std::string nipKraj = tekstPola("NIP_KRAJ");
-    d.NIP = nipKraj == "PL" ? tekstPola("NIP") : nipZKodemKraju(tekstPola("NIP"), nipKraj);
+    const std::string nipKraj = tekstPola(e, "NIP_KRAJ");
+    d.NIP = nipKraj == "PL" ? tekstPola(e, "NIP") : nipZKodemKraju(tekstPola(e, "NIP"), nipKraj);
     if (d.NIP.size() <= 4) d.NIP.clear();
 
     if (d.nazwaPelnaKontrahenta.empty()) {
         d.kluczKontrahenta = d.symbolKontrahenta = d.nazwaKrotka = d.nazwaPelnaKontrahenta = SPRZEDAZ_DETALICZNA;
     }
-    d.fiskalizacja = tekstPola("FISKALNA") == "Tak" ? "TAK" : "NIE";
-    d.nrDokKorygowanego = tekstPola("KOREKTA_NUMER");
-    pola.dataCyframi(e.zawartosc("DATA_KURSU"), d.dataDokKorygowanego);
+    return kodKraju;
+}
 
-    // OSS rozpoznany: sprzedaż konsumentowi z innego kraju Unii w walucie.
-    if (podatekWOss.empty() && wWalucie && !kodKraju.empty() && kodKraju != "PL" && czyKrajUE(kodKraju) &&
-        d.NIP.empty()) {
-        d.kodyZLN += " OSS";
-        d.rodzTrans = "ZAGR";
-        oss = true;
-    }
-
-    const WidokiElementow pozycje = widokiZawartosciZnacznika("POZYCJA", e.zawartosc("POZYCJE"));
+// Sumy dokumentu z pozycji (w walucie tylko przy wpisie w walucie obcej).
+void zsumujPozycje(Dokument& d, const WidokiElementow& pozycje, bool wWalucie, PolaDokumentu& pola) {
     for (std::string_view p : pozycje) {
-        d.sumaNetto += kwotaElementu(p, "NETTO_SYS");
-        d.sumaVAT += kwotaElementu(p, "VAT_SYS");
+        d.sumaNetto += kwotaElementu(pola, p, "NETTO_SYS");
+        d.sumaVAT += kwotaElementu(pola, p, "VAT_SYS");
         if (wWalucie) {
-            d.sumaNetto_WWalucie += kwotaElementu(p, "NETTO");
-            d.sumaVAT_WWalucie += kwotaElementu(p, "VAT");
+            d.sumaNetto_WWalucie += kwotaElementu(pola, p, "NETTO");
+            d.sumaVAT_WWalucie += kwotaElementu(pola, p, "VAT");
         }
     }
     d.sumaBrutto = d.sumaNetto + d.sumaVAT;
     if (wWalucie) d.sumaBrutto_WWalucie = d.sumaNetto_WWalucie + d.sumaVAT_WWalucie;
+}
 
+// Zapłacone z płatności (ze znakiem sumy brutto) i reszta do zapłaty.
+void odczytajPlatnosci(Dokument& d, const ElementyWiersza& e, bool wWalucie, PolaDokumentu& pola) {
     for (std::string_view p : widokiZawartosciZnacznika("PLATNOSC", e.zawartosc("PLATNOSCI"))) {
-        const double kwotaPln = kwotaElementu(p, "KWOTA_PLN_PLAT");
+        const double kwotaPln = kwotaElementu(pola, p, "KWOTA_PLN_PLAT");
         d.zaplaconaKwota += kwotaWGroszach(d.sumaBrutto) > 0 ? kwotaPln : -kwotaPln;
-        if (wWalucie) d.zaplaconaKwota_WWalucie += kwotaElementu(p, "KWOTA_PLAT");
+        if (wWalucie) d.zaplaconaKwota_WWalucie += kwotaElementu(pola, p, "KWOTA_PLAT");
     }
     d.pozostaloDoZaplaty = d.sumaBrutto - d.zaplaconaKwota;
     if (wWalucie) d.pozostaloDoZaplaty_WWalucie = d.sumaBrutto_WWalucie - d.zaplaconaKwota_WWalucie;
+}
 
+// Kwoty pozycji w koszykach stawek (OSS: wszystkie w stawce obcej, z jej procentem).
+void dodajPozycjeDoKoszykow(Dokument& d, const WidokiElementow& pozycje, bool oss, bool wWalucie,
+                            PolaDokumentu& pola) {
     for (std::string_view p : pozycje) {
         const double stawka = liczbaElementu(p, "STAWKA_VAT");
         const KoszykStawki* k = koszykPozycji(stawka, tekstElementu(p, "STATUS_VAT"), oss);
         if (k == nullptr) continue;
-        d.*(k->netto) += kwotaElementu(p, "NETTO_SYS");
-        d.*(k->vat) += kwotaElementu(p, "VAT_SYS");
+        d.*(k->netto) += kwotaElementu(pola, p, "NETTO_SYS");
+        d.*(k->vat) += kwotaElementu(pola, p, "VAT_SYS");
         d.*(k->brutto) = d.*(k->netto) + d.*(k->vat);
         if (k == &koszyki::OBCA1) d.VATOBCA1_stawka = stawka;
         if (wWalucie) {
-            d.*(k->nettoWWalucie) += kwotaElementu(p, "NETTO");
-            d.*(k->vatWWalucie) += kwotaElementu(p, "VAT");
+            d.*(k->nettoWWalucie) += kwotaElementu(pola, p, "NETTO");
+            d.*(k->vatWWalucie) += kwotaElementu(pola, p, "VAT");
             d.*(k->bruttoWWalucie) = d.*(k->nettoWWalucie) + d.*(k->vatWWalucie);
             if (k == &koszyki::OBCA1) d.VATOBCA1_stawka_WWalucie = stawka;
         }
     }
+}
 
-    if (tekstPola("MPP") == "Tak") d.kodyJPKV7 += " MPP";
+// Kody JPK_V7: MPP i kody wpisu dopisane do kodów rodzaju, potem każdy kod raz, w porządku bajtów, rozdzielone
+// pojedynczym odstępem.
+void ustawKodyJpk(Dokument& d, const ElementyWiersza& e) {
+    if (tekstPola(e, "MPP") == "Tak") d.kodyJPKV7 += " MPP";
     for (std::string_view kod : widokiZawartosciZnacznika("KOD_JPK", e.zawartosc("KODY_JPK"))) {
         d.kodyJPKV7 += ' ';
         d.kodyJPKV7 += tekstElementu(kod, "KOD");
     }
-    // Postać końcowa: każdy kod raz, w porządku bajtów, rozdzielone pojedynczym odstępem.
     std::string kody;
     for (const std::string& kod : unikalneTeksty(podzielTekst(przyciety(d.kodyJPKV7), ' '))) {
         if (!kody.empty()) kody += ' ';
         kody += kod;
     }
     d.kodyJPKV7 = przyciety(kody);
+}
+
+}  // namespace
+
+// Kolejność kroków decyduje, która nieczytelna data i kwota trafia do okna dokumentu (pierwsza odczytana).
+Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
+    const ElementyWiersza& e = elementyWpisu;
+    elementyWpisu.przeczytaj(w);
+    PolaDokumentu pola(UkosnikDniaPierwszego::niejednoznaczny);
+    Dokument d = utworzDokument();
+    d.rodzTrans = "KRJ";
+
+    const std::string typ = wielkimiLiterami(tekstPola(e, "TYP"));
+    const bool korekta = wielkimiLiterami(tekstPola(e, "KOREKTA")) == "TAK";
+    const std::string podatekWOss = tekstPola(e, "PODATEK_W_OSS");
+    bool oss = podatekWOss == "Tak";
+    if (oss) oznaczOss(d);
+    const std::string strona = stronaWpisu(e, typ, korekta, pola);
+    std::string fiskalna = wielkimiLiterami(tekstPola(e, "FISKALNA"));
+    if (fiskalna.empty()) fiskalna = "NIE";
+    ustawRodzaj(d, strona, korekta, fiskalna);
+
+    const bool wWalucie = odczytajWalute(d, e);
+    const bool detaliczny =
+        tekstPola(e, "PODMIOT") == "!NIEOKREŚLONY!" || tekstPola(e, "NAZWA1") == "Sprzedaż detaliczna";
+    if (strona == SPRZEDAZ && detaliczny) ustawRodzajDetaliczny(d, typ, fiskalna);
+
+    odczytajNaglowek(d, e, pola);
+    const std::string kodKraju = odczytajKontrahenta(d, e);
+    d.fiskalizacja = tekstPola(e, "FISKALNA") == "Tak" ? "TAK" : "NIE";
+    d.nrDokKorygowanego = tekstPola(e, "KOREKTA_NUMER");
+    pola.dataCyframi(e.zawartosc("DATA_KURSU"), d.dataDokKorygowanego);
+
+    // OSS rozpoznany: sprzedaż konsumentowi z innego kraju Unii w walucie.
+    if (podatekWOss.empty() && wWalucie && !kodKraju.empty() && kodKraju != "PL" && czyKrajUE(kodKraju) &&
+        d.NIP.empty()) {
+        oznaczOss(d);
+        oss = true;
+    }
+
+    const WidokiElementow pozycje = widokiZawartosciZnacznika("POZYCJA", e.zawartosc("POZYCJE"));
+    zsumujPozycje(d, pozycje, wWalucie, pola);
+    odczytajPlatnosci(d, e, wWalucie, pola);
+    dodajPozycjeDoKoszykow(d, pozycje, oss, wWalucie, pola);
+    ustawKodyJpk(d, e);
 
     if (wWalucie) ustawRodzajZagraniczny(d);
     pola.zglosBledy(d.numerDok);

@@ -1,6 +1,7 @@
 // Jeden blok dokumentu eksportu Symfonii Handel na Dokument (część klasy CzytnikSymfoniaHandelTxt).
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -221,18 +222,16 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     odczytajDokument(d, blok, KluczeLinii(blok));
 }
 
-void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok, const KluczeLinii& klucze) const {
-    // Każdy odczyt jak wartoscKluczaLinii(blok, klucz), bez przeszukiwania bloku od nowa.
-    const auto wartosc = [&klucze](std::string_view klucz) { return klucze.wartosc(klucz); };
+namespace {
 
-    // Podbloki dokumentu z jednego przejścia po jego klamrach.
-    const auto [atrybutyWaluty, korygowane, rejestr, pozycje] = pobierzBloki(
-        blok, std::array<std::string_view, 4>{"AtrybutWaluta", "Dokument korygowany", "Rejestr", "Pozycja dokumentu"});
+using KartyKontrahentow = std::map<std::string, CzytnikSymfoniaHandelTxt::KartaKontrahenta, std::less<>>;
 
-    // Waluta: z bloków "AtrybutWaluta" zawierających "VAT" (ostatni wygrywa), bez nich z samego bloku.
+// Waluta: z bloków "AtrybutWaluta" zawierających "VAT" (ostatni wygrywa), bez nich z samego bloku. true: kwoty
+// w walucie obcej (kurs dodatni różny od 1).
+bool odczytajWalute(Dokument& d, const KluczeLinii& klucze, const std::vector<std::string_view>& atrybutyWaluty) {
     if (atrybutyWaluty.empty()) {
-        d.waluta = wartosc("waluta ");
-        d.kursWaluty = liczba(wartosc("kurs "));
+        d.waluta = klucze.wartosc("waluta ");
+        d.kursWaluty = liczba(klucze.wartosc("kurs "));
     } else {
         for (std::string_view atrybut : atrybutyWaluty) {
             if (!zawieraWielkimi(atrybut, "VAT")) continue;
@@ -242,55 +241,60 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     }
     const bool walutaObca = !d.waluta.empty() && d.waluta != "PLN";
     d.rodzTrans = walutaObca && d.kursWaluty != 1.0 ? "ZAGR" : "KRJ";
-    const bool obcy = walutaObca && d.kursWaluty != 1.0 && d.kursWaluty > 0.0;
+    return walutaObca && d.kursWaluty != 1.0 && d.kursWaluty > 0.0;
+}
 
-    const std::string nazwaFk = wartosc("FK nazwa ");
+// Numer, daty i forma płatności.
+void odczytajNaglowek(Dokument& d, std::string_view blok, const KluczeLinii& klucze, PolaDokumentu& p) {
+    const std::string nazwaFk = klucze.wartosc("FK nazwa ");
     if (!nazwaFk.empty()) {
         d.numerDok = bezNawiasu(nazwaFk);
     } else {
-        d.numerDok = przyciety(wartosc("kod_obcy "));
-        if (d.numerDok.empty()) d.numerDok = przyciety(wartosc("kod "));
+        d.numerDok = przyciety(klucze.wartosc("kod_obcy "));
+        if (d.numerDok.empty()) d.numerDok = przyciety(klucze.wartosc("kod "));
     }
 
     // Blok bez rozliczeń jest czytany tylko kilkoma kluczami dat: wprost, bez wypisywania jego kluczy.
     KluczeBezRozliczen bez(blok);
     KluczeBezRozliczen* const b = &bez;
     const KluczeLinii* const kb = bez.czyZmieniony() ? nullptr : &klucze;
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
     d.dataWystawienia = data(p, {{&klucze, b, "data_obcy "}, {kb, b, "data "}, {kb, b, "dataWystawienia "}});
     d.dataSprzedazy = data(p, {{&klucze, b, "datasp "}, {kb, b, "dataSprzedazy "}, {kb, b, "dataZakupu "}});
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;
     d.terminZaplaty = data(p, {{&klucze, b, "plattermin "}, {kb, b, "terminPlatnosci "}});
     if (d.terminZaplaty.empty()) d.terminZaplaty = d.dataWystawienia;
 
-    d.formaPlatnosci = przyciety(wartosc("forma_platnosci "));
+    d.formaPlatnosci = przyciety(klucze.wartosc("forma_platnosci "));
     if (d.formaPlatnosci.empty()) d.formaPlatnosci = "P";
+}
 
-    // Kontrahent z wierszy dokumentu; bez nazwy: z karty pliku o id "khid " (cała karta, także pusta).
-    const std::string nazwa = wartosc("khnazwa ");
+// Kontrahent z wierszy dokumentu; bez nazwy: z karty pliku o id "khid " (cała karta, także pusta).
+void odczytajKontrahenta(Dokument& d, const KluczeLinii& klucze, const KartyKontrahentow& kontrahenciPliku) {
+    const std::string nazwa = klucze.wartosc("khnazwa ");
     d.kluczKontrahenta = wielkimiLiterami(nazwa);
     d.nazwaPelnaKontrahenta = przyciety(usunFormePrawna(d.kluczKontrahenta, KROK_PIERWSZY, KROK_OSTATNI_SKRACANIA));
     d.nazwaKrotka = d.nazwaPelnaKontrahenta;
     d.symbolKontrahenta = przyciety(usunFormePrawna(d.nazwaPelnaKontrahenta, KROK_PIERWSZY_USUWANIA, KROK_OSTATNI));
-    d.ulicaKontrahenta = wartosc("khadres ");
-    d.nrBudynkuKontrahenta = wartosc("khdom ");
-    d.nrLokaluKontrahenta = wartosc("khlokal ");
-    d.kodPocztowy = wartosc("khkodpocz ");
-    d.miastoKontrahenta = wartosc("khmiasto ");
-    d.krajKontrahenta = wartosc("khKrajNazwa ");
-    d.NIP = wartosc("khnip ");
+    d.ulicaKontrahenta = klucze.wartosc("khadres ");
+    d.nrBudynkuKontrahenta = klucze.wartosc("khdom ");
+    d.nrLokaluKontrahenta = klucze.wartosc("khlokal ");
+    d.kodPocztowy = klucze.wartosc("khkodpocz ");
+    d.miastoKontrahenta = klucze.wartosc("khmiasto ");
+    d.krajKontrahenta = klucze.wartosc("khKrajNazwa ");
+    d.NIP = klucze.wartosc("khnip ");
     if (d.krajKontrahenta.empty()) d.krajKontrahenta = "PL";
     if (d.nazwaPelnaKontrahenta.empty()) {
-        const auto karta = kontrahenciPliku.find(wartosc("khid "));
+        const auto karta = kontrahenciPliku.find(klucze.wartosc("khid "));
         for (std::size_t i = 0; i < std::size(polaKarty); ++i)
             d.*polaKarty[i] = karta == kontrahenciPliku.end() ? std::string() : karta->second[i];
     }
+}
 
-    const bool paragon = wartosc("paragon ") == "1";
-    d.fiskalizacja = paragon ? "TAK" : "NIE";
-
-    d.nrDokKorygowanego = bezNawiasu(wartosc("NazwaKor "));
-    p.dataCyframi(wartosc("DataObcyKor "), d.dataDokKorygowanego);
+// Numer i data dokumentu korygowanego: z wierszy dokumentu, bez nich z pierwszego bloku "Dokument korygowany".
+void odczytajKorygowany(Dokument& d, const KluczeLinii& klucze, const std::vector<std::string_view>& korygowane,
+                        PolaDokumentu& p) {
+    d.nrDokKorygowanego = bezNawiasu(klucze.wartosc("NazwaKor "));
+    p.dataCyframi(klucze.wartosc("DataObcyKor "), d.dataDokKorygowanego);
     const std::string_view korygowany = korygowane.empty() ? std::string_view() : korygowane.front();
     if (d.nrDokKorygowanego.empty()) {
         d.nrDokKorygowanego = wartoscKluczaLinii(korygowany, "kod ");
@@ -301,10 +305,12 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
         }
     }
     if (d.dataDokKorygowanego.empty()) p.dataCyframi(wartoscKluczaLinii(korygowany, "data "), d.dataDokKorygowanego);
+}
 
-    // Rodzaj z symbolu dokumentu.
-    std::string symbol = wartosc("typ_dk ");
-    if (symbol.empty()) symbol = wartosc("symbol FK ");
+// Rodzaj z symbolu dokumentu ("XXX", gdy symbol go nie mówi) i znaczniki ZLN symbolu; zwraca kody JPK z symbolu.
+std::string ustawRodzajZSymbolu(Dokument& d, const KluczeLinii& klucze, bool paragon) {
+    std::string symbol = klucze.wartosc("typ_dk ");
+    if (symbol.empty()) symbol = klucze.wartosc("symbol FK ");
     std::string dodatkoweKodyJpk;
     const auto dopiszKod = [&dodatkoweKodyJpk](const char* kod) {
         if (kod == nullptr) return;
@@ -328,9 +334,12 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
         dopiszKod(r.kodJpk);
         break;
     }
+    return dodatkoweKodyJpk;
+}
 
-    // Oznaczenia JPK_V7: linie "JPK_V7 =" (klucz na początku linii jak pozostałe, więc "uwagi =kody JPK_V7 =MPP"
-    // nie daje MPP) i kody z symbolu, pola po ',' i ';', każdy kod raz, rosnąco.
+// Oznaczenia JPK_V7: linie "JPK_V7 =" (klucz na początku linii jak pozostałe, więc "uwagi =kody JPK_V7 =MPP"
+// nie daje MPP) i kody z symbolu, pola po ',' i ';', każdy kod raz, rosnąco.
+void ustawKodyJpk(Dokument& d, const KluczeLinii& klucze, const std::string& dodatkoweKodyJpk) {
     // Kody jako widoki w linie, posortowane bez powtórzeń (porządek bajtów, jak w zbiorze tekstów).
     const std::vector<std::string> linieJpk = klucze.wartosci("JPK_V7 ");
     const std::string kodyZSymbolu = przyciety(dodatkoweKodyJpk);
@@ -351,16 +360,45 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
         d.kodyJPKV7 += kod;
     }
     usunSpacjeZKoncow(d.kodyJPKV7);
+}
 
-    // Linie stawek: bloki "Rejestr", a gdy ich nie ma, pozycje dokumentu.
+// Koszyk linii: z tekstu stawki, a bez niego (albo u nabywcy z Unii w walucie) z proporcji VAT do netto; linia
+// bez koszyka (nullptr) nie wchodzi do kwot. Proporcja spoza stawek krajowych ustawia procent stawki obcej.
+const KoszykStawki* koszykLinii(Dokument& d, const LiniaStawki& l, bool nabywcaUEWalutowy) {
+    const KoszykStawki* koszyk = nullptr;
+    if (!nabywcaUEWalutowy) {
+        for (const StawkaTekstowa& s : stawkiTekstowe)
+            if (l.stawka == s.tekst) koszyk = s.koszyk;
+    }
+    if (koszyk == nullptr && l.v != 0.0) {
+        // Bez netto proporcji nie ma: linia trafia do stawki obcej, nie zmieniając jej procentu (0, póki
+        // inna linia go nie ustawi), żeby jej VAT nie zniknął z sum.
+        const bool zProporcja = l.n != 0.0;
+        const double q = zProporcja ? zaokraglij(l.v / l.n, 2) : 0.0;
+        if (nabywcaUEWalutowy || !zProporcja) {
+            koszyk = &koszyki::OBCA1;
+        } else {
+            for (const StawkaProporcji& s : stawkiProporcji)
+                if (q == s.proporcja) koszyk = s.koszyk;
+            if (koszyk == nullptr && q > 0.0) koszyk = &koszyki::OBCA1;
+        }
+        if (koszyk == &koszyki::OBCA1 && zProporcja) {
+            d.VATOBCA1_stawka = q * 100.0;
+            d.VATOBCA1_stawka_WWalucie = q * 100.0;
+        }
+    }
+    return koszyk;
+}
+
+// Kwoty linii stawek (bloki "Rejestr", a gdy ich nie ma, pozycje dokumentu) w koszykach stawek; kwoty w walucie
+// bez "nettoWaluta" przeliczone kursem.
+void dodajLinieStawek(Dokument& d, const std::vector<std::string_view>& rejestr,
+                      const std::vector<std::string_view>& pozycje, bool zakup, bool obcy, PolaDokumentu& p) {
     // Kraj (szukanie nazwy w tablicy krajów) sprawdzany na końcu, tylko przy walucie i bez NIP.
     const bool nabywcaUEWalutowy = d.NIP.size() < 3 && d.waluta != "PLN" && d.kursWaluty != 1.0 &&
                                    d.kursWaluty > 0.0 && czyKrajUE(d.krajKontrahenta);
-    const std::string rodzaj = wielkimiLiterami(wartosc("rodzaj_dok "));
     const bool zRejestru = !rejestr.empty();
-    const std::vector<std::string_view>& linie = zRejestru ? rejestr : pozycje;
-    const bool zakup = rodzaj.find("ZAKU") != std::string::npos;
-    for (std::string_view tekstLinii : linie) {
+    for (std::string_view tekstLinii : zRejestru ? rejestr : pozycje) {
         LiniaStawki l = zRejestru ? liniaRejestru(tekstLinii, p) : liniaPozycji(tekstLinii, zakup, p);
         std::erase_if(l.stawka, [](char z) { return z == '%' || z == ' '; });
         if (l.nw == 0.0 && obcy) {
@@ -368,40 +406,17 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
             l.vw = zaokraglij(l.v / d.kursWaluty, 2);
             l.bw = l.nw + l.vw;
         }
-        const KoszykStawki* koszyk = nullptr;
-        if (!nabywcaUEWalutowy) {
-            for (const StawkaTekstowa& s : stawkiTekstowe)
-                if (l.stawka == s.tekst) koszyk = s.koszyk;
-        }
-        if (koszyk == nullptr && l.v != 0.0) {
-            // Bez netto proporcji nie ma: linia trafia do stawki obcej, nie zmieniając jej procentu (0, póki
-            // inna linia go nie ustawi), żeby jej VAT nie zniknął z sum.
-            const bool zProporcja = l.n != 0.0;
-            const double q = zProporcja ? zaokraglij(l.v / l.n, 2) : 0.0;
-            if (nabywcaUEWalutowy || !zProporcja) {
-                koszyk = &koszyki::OBCA1;
-            } else {
-                for (const StawkaProporcji& s : stawkiProporcji)
-                    if (q == s.proporcja) koszyk = s.koszyk;
-                if (koszyk == nullptr && q > 0.0) koszyk = &koszyki::OBCA1;
-            }
-            if (koszyk == &koszyki::OBCA1 && zProporcja) {
-                d.VATOBCA1_stawka = q * 100.0;
-                d.VATOBCA1_stawka_WWalucie = q * 100.0;
-            }
-        }
-        if (koszyk) dodaj(d, *koszyk, l);
+        if (const KoszykStawki* koszyk = koszykLinii(d, l, nabywcaUEWalutowy)) dodaj(d, *koszyk, l);
     }
+}
 
-    zsumujKoszyki(d, koszyki::wszystkie, WalutaSum::pln, SumaBrutto::nettoPlusVat);
-    zsumujKoszyki(d, koszyki::wszystkie, WalutaSum::wWalucie, SumaBrutto::nettoPlusVat);
-
-    // Podział na zapłacone i do zapłaty.
-    const std::string doZaplaty = wartosc("dozaplaty ");
+// Podział na zapłacone i do zapłaty.
+void podzielZaplate(Dokument& d, const KluczeLinii& klucze, bool obcy, PolaDokumentu& p) {
+    const std::string doZaplaty = klucze.wartosc("dozaplaty ");
     const bool gotowkaLubKarta = zawieraWielkimi(d.formaPlatnosci, "GOT") || zawieraWielkimi(d.formaPlatnosci, "KART");
     if (obcy) {
-        const double kwota = p.kwota(wartosc("kwota "));
-        const double kwotaWaluty = p.kwota(wartosc("wkwota "));
+        const double kwota = p.kwota(klucze.wartosc("kwota "));
+        const double kwotaWaluty = p.kwota(klucze.wartosc("wkwota "));
         if (!doZaplaty.empty()) {
             const double reszta = p.kwota(doZaplaty);
             d.pozostaloDoZaplaty_WWalucie = reszta;
@@ -423,10 +438,10 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     } else {
         d.pozostaloDoZaplaty = d.sumaBrutto;
     }
-    p.zglosBledy(d.numerDok);
+}
 
-    // Rodzaj nierozpoznany z symbolu: ze strony dokumentu i znaku kwot.
-    if (d.typDok != "XXX") return;
+// Rodzaj nierozpoznany z symbolu: ze strony dokumentu (rodzaj wielkimi literami) i znaku kwot.
+void ustawRodzajZKwot(Dokument& d, const std::string& rodzaj, bool obcy, bool paragon) {
     constexpr double PROG = 0.001;
     if (rodzaj.find("SPRZED") != std::string::npos) {
         if (obcy) {
@@ -456,4 +471,32 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
             d.typDok = obcy ? "KFVZWAL" : "KFVZT";
         }
     }
+}
+
+}  // namespace
+
+// Każdy odczyt klucza jak wartoscKluczaLinii(blok, klucz), z kluczy wypisanych raz. Kolejność kroków decyduje,
+// która nieczytelna data i kwota trafia do okna dokumentu (pierwsza odczytana).
+void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok, const KluczeLinii& klucze) const {
+    // Podbloki dokumentu z jednego przejścia po jego klamrach.
+    const auto [atrybutyWaluty, korygowane, rejestr, pozycje] = pobierzBloki(
+        blok, std::array<std::string_view, 4>{"AtrybutWaluta", "Dokument korygowany", "Rejestr", "Pozycja dokumentu"});
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+
+    const bool obcy = odczytajWalute(d, klucze, atrybutyWaluty);
+    odczytajNaglowek(d, blok, klucze, p);
+    odczytajKontrahenta(d, klucze, kontrahenciPliku);
+    const bool paragon = klucze.wartosc("paragon ") == "1";
+    d.fiskalizacja = paragon ? "TAK" : "NIE";
+    odczytajKorygowany(d, klucze, korygowane, p);
+    ustawKodyJpk(d, klucze, ustawRodzajZSymbolu(d, klucze, paragon));
+
+    const std::string rodzaj = wielkimiLiterami(klucze.wartosc("rodzaj_dok "));
+    dodajLinieStawek(d, rejestr, pozycje, rodzaj.find("ZAKU") != std::string::npos, obcy, p);
+    zsumujKoszyki(d, koszyki::wszystkie, WalutaSum::pln, SumaBrutto::nettoPlusVat);
+    zsumujKoszyki(d, koszyki::wszystkie, WalutaSum::wWalucie, SumaBrutto::nettoPlusVat);
+    podzielZaplate(d, klucze, obcy, p);
+    p.zglosBledy(d.numerDok);
+
+    if (d.typDok == "XXX") ustawRodzajZKwot(d, rodzaj, obcy, paragon);
 }

@@ -121,7 +121,7 @@ void ZestawKluczy::wartosci(std::string_view tekst, std::span<std::string_view> 
         std::uint64_t kandydaci =
             brakujace & (puste | (p > 0 ? poOstatnimBajcie[static_cast<unsigned char>(dane[p - 1])] : 0));
         for (; kandydaci != 0; kandydaci &= kandydaci - 1) {
-            const auto i = static_cast<std::size_t>(__builtin_ctzll(kandydaci));
+            const auto i = szukanie::najnizszyBit(kandydaci);
             const std::string_view klucz = klucze[i];
             if (p < klucz.size() || !szukanie::rowneBajty(dane + p - klucz.size(), klucz.data(), klucz.size()))
                 continue;
@@ -147,7 +147,7 @@ bool ZestawKluczy::powtorzonyWLinii(std::string_view tekst, std::size_t p, std::
                                     std::span<const std::string_view> wynik) const {
     const char* const dane = tekst.data();
     for (; kandydaci != 0; kandydaci &= kandydaci - 1) {
-        const auto i = static_cast<std::size_t>(__builtin_ctzll(kandydaci));
+        const auto i = szukanie::najnizszyBit(kandydaci);
         const std::string_view klucz = klucze[i];
         // Najpierw tani test pierwszego bajtu, potem cały klucz i początek tej linii.
         if (klucz.empty() || p < klucz.size() || dane[p - klucz.size()] != klucz[0] ||
@@ -173,7 +173,7 @@ bool ZestawKluczy::wartosciBezPowtorzen(std::string_view tekst, std::span<std::s
         const std::uint64_t poBajcie = puste | (p > 0 ? poOstatnimBajcie[static_cast<unsigned char>(dane[p - 1])] : 0);
         bool nowy = false;
         for (std::uint64_t kandydaci = brakujace & poBajcie; kandydaci != 0; kandydaci &= kandydaci - 1) {
-            const auto i = static_cast<std::size_t>(__builtin_ctzll(kandydaci));
+            const auto i = szukanie::najnizszyBit(kandydaci);
             const std::string_view klucz = klucze[i];
             if (p < klucz.size() || !szukanie::rowneBajty(dane + p - klucz.size(), klucz.data(), klucz.size()))
                 continue;
@@ -209,7 +209,7 @@ std::uint64_t ZestawKluczy::flagiBezWielkosciLiter(std::string_view tekst, std::
             p > 0 ? poOstatniejLiterze[wielkie[static_cast<unsigned char>(dane[p - 1])]] : 0;
         std::uint64_t kandydaci = wszystkie & ~wynik & (puste | poLiterze);
         for (; kandydaci != 0; kandydaci &= kandydaci - 1) {
-            const auto i = static_cast<std::size_t>(__builtin_ctzll(kandydaci));
+            const auto i = szukanie::najnizszyBit(kandydaci);
             const std::string_view klucz = klucze[i];
             if (p >= klucz.size() && rowneWielkimi(wielkie, tekst.substr(p - klucz.size(), klucz.size()), klucz))
                 wynik |= std::uint64_t{1} << i;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -348,6 +349,32 @@ TEST(SzukanieBajtow, KolejneZnakiJakPetla) {
         ASSERT_EQ(kolejne.nastepny(), std::string_view::npos) << t;
         ASSERT_EQ(kolejne.nastepny(), std::string_view::npos) << t;
     });
+}
+
+// Najniższy bit maski jak pętla po bitach od zera: każdy bit jako najniższy, z losowymi bitami nad nim, i przejście
+// po wszystkich bitach maski zdejmowanych od najniższego (jak w zbiorach kluczy).
+TEST(SzukanieBajtow, NajnizszyBitJakPetla) {
+    const auto petla = [](std::uint64_t maska) {
+        std::size_t i = 0;
+        while ((maska >> i & 1) == 0) ++i;
+        return i;
+    };
+    std::mt19937_64 los(7);
+    for (std::size_t bit = 0; bit < 64; ++bit) {
+        const std::uint64_t najnizszy = std::uint64_t{1} << bit;
+        for (const std::uint64_t nad : {std::uint64_t{0}, ~std::uint64_t{0}, los(), los()}) {
+            const std::uint64_t maska = najnizszy | (bit == 63 ? 0 : nad << (bit + 1));
+            ASSERT_EQ(szukanie::najnizszyBit(maska), petla(maska)) << maska;
+        }
+    }
+    for (int proba = 0; proba < 100; ++proba) {
+        const std::uint64_t maska = los() & los();
+        std::vector<std::size_t> bity, oczekiwane;
+        for (std::uint64_t m = maska; m != 0; m &= m - 1) bity.push_back(szukanie::najnizszyBit(m));
+        for (std::size_t i = 0; i < 64; ++i)
+            if (maska >> i & 1) oczekiwane.push_back(i);
+        ASSERT_EQ(bity, oczekiwane) << maska;
+    }
 }
 
 // Każda długość każdej gałęzi (słowa 4 i 8 bajtów, bloki 16, memmove ponad 64) osobno i w miejscu, z celem
