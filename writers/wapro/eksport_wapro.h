@@ -17,6 +17,7 @@ class c4_Exp_Ustawienia;
 class c4_Exp_Ust_WAPRO;
 class KluczeKontrahentow;
 class StrumienWyjsciowy;
+struct RodzajDokumentuWAPRO;  // typ dokumentu WAPRO i znaczniki od niego zależne
 
 class EksportWAPRO {
 public:
@@ -59,6 +60,13 @@ private:
                                     const c4_Exp_Ust_WAPRO& ustawienia);
     void zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia,
                         bool walutowy);
+    // Części elementu DOKUMENT w kolejności pliku.
+    void zapiszOpisDokumentu(const DokumentListy& wpis, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia,
+                             const RodzajDokumentuWAPRO& rodzaj);
+    void zapiszDaty(ZwartyDokument d, StrumienWyjsciowy& plik, const GotowyTekst& dataSprzedazy);
+    void zapiszStawki(const DokumentListy& wpis, StrumienWyjsciowy& plik, const GotowyTekst& dataSprzedazy,
+                      bool walutowy);
+    const GotowyTekst& numerKontrahentaXml(const DokumentListy& wpis);
 
     // Bez zawijania przy dowolnej liczbie dokumentów.
     long long licznikDokumentow = 0;
