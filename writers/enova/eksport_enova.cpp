@@ -353,11 +353,6 @@ EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia, std::string_view 
     klucze.pokazOstrzezenie();
 }
 
-bool EksportENOVA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                           std::string_view nazwaPliku) {
-    return generujEksport<EksportENOVA, c4_Exp_Ust_ENOVA>(ustawienia, pokazWynik, nazwaPliku);
-}
-
 void EksportENOVA::wypelnijKodyKrajowENOVA() {
     for (const KrajENOVA& k : krajeENOVA()) {
         std::string identyfikator = "00000000-0001-0010-";

@@ -168,11 +168,6 @@ EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia, std::string_view naz
     zapisano = dane.zakonczZapis();
 }
 
-bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                          std::string_view nazwaPliku) {
-    return generujEksport<EksportFAKT, c4_Exp_Ust_FAKT>(ustawienia, pokazWynik, nazwaPliku);
-}
-
 int EksportFAKT::ZapisDokumentow::zapiszFaktureSprzedazyFAKT(ZwartyDokument d, std::string_view kodyJpk) {
     return zapiszFakture(sprzedaz, d, kodyJpk);
 }

@@ -262,14 +262,7 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_, std:
     numery.pokazOstrzezenie();
 }
 
-bool EksportInsertEPP::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                               std::string_view nazwaPliku) {
-    if (!dynamic_cast<const c4_Exp_Ust_InsertEPP*>(&ustawienia)) {
-        platforma::pokazBlad(nullptr, BRAK_USTAWIEN, "UWAGA!");
-        return false;
-    }
-    return generujEksport<EksportInsertEPP, c4_Exp_Ust_InsertEPP>(ustawienia, pokazWynik, nazwaPliku);
-}
+void EksportInsertEPP::ustawieniaInnejKlasy() { platforma::pokazBlad(nullptr, BRAK_USTAWIEN, "UWAGA!"); }
 
 const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(std::string_view rodzaj) {
     const auto znany = cechyRodzajow.find(rodzaj);

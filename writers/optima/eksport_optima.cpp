@@ -479,11 +479,6 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia, std::string_vi
     klucze.pokazOstrzezenie();
 }
 
-bool EksportOptima::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                            std::string_view nazwaPliku) {
-    return generujEksport<EksportOptima, c4_Exp_Ust_Optima>(ustawienia, pokazWynik, nazwaPliku);
-}
-
 const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(std::string_view rodzaj) {
     static const UstawieniaRodzaju puste;
     return *ustawieniaOstatniegoRodzaju(rodzaj, [&](std::string_view) -> const UstawieniaRodzaju* {

@@ -1038,11 +1038,6 @@ EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia, std::string_view naz
 
 EksportRAKS::~EksportRAKS() = default;
 
-bool EksportRAKS::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                          std::string_view nazwaPliku) {
-    return generujEksport<EksportRAKS, c4_Exp_Ust_RAKS>(ustawienia, pokazWynik, nazwaPliku);
-}
-
 SposobPlatnosciRAKS EksportRAKS::wybierzSposobPlatnosciRAKS(std::string_view formaPlatnosci, bool formaZPliku) {
     if (!formaZPliku) return sposob(SPOSOB_INNA);
     std::string forma(formaPlatnosci);

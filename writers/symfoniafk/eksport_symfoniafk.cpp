@@ -460,11 +460,6 @@ std::string_view EksportSYMFONIAFK::kodZNIP(const c4_Exp_Ustawienia& ustawienia,
     return NIP.size() > 8 ? NIP : std::string_view();
 }
 
-bool EksportSYMFONIAFK::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                                std::string_view nazwaPliku) {
-    return generujEksport<EksportSYMFONIAFK, K>(ustawienia, pokazWynik, nazwaPliku);
-}
-
 EksportSYMFONIAFK::EksportSYMFONIAFK(const K& ustawienia_, std::string_view nazwaPliku)
     : dane(ustawienia_, wariant, nazwaPliku), ustawienia(ustawienia_) {
     dane.przygotujDaneEksportu();

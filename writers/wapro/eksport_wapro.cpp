@@ -261,11 +261,6 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia, std::string_view 
     klucze.pokazOstrzezenie();
 }
 
-bool EksportWAPRO::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                           std::string_view nazwaPliku) {
-    return generujEksport<EksportWAPRO, c4_Exp_Ust_WAPRO>(ustawienia, pokazWynik, nazwaPliku);
-}
-
 int EksportWAPRO::zapiszDokumentKrajowyWAPRO(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                              const c4_Exp_Ust_WAPRO& ustawienia) {
     zapiszDokument(wpis, plik, ustawienia, false);
