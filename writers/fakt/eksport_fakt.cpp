@@ -134,21 +134,11 @@ const EksportFAKT::ZapisDokumentow::Grupa EksportFAKT::ZapisDokumentow::zakup = 
 };
 
 const WariantEksportu EksportFAKT::wariant = {
-    .przedrostek = "",
     .rozszerzenie = ".imp",
-    .miejscaDziesietne = 2,
-    .liczbaList = 1,
     .rodzaje = rodzajeFakt,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
-    .detalicznyDlaRDF = true,
-    .minimalnaDlugoscWierszaBazy = 6,
-    .numeracja = NumeracjaKontrahentow::brak,
-    .formaMZRD = FormaMZRD::kwot21,
     // Zestawienia to sprzedaż detaliczna: adres ostatniego zsumowanego dokumentu do nich nie należy.
     .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczneBezAdresu, .lista = 0},
     .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczneBezAdresu, .lista = 0},
-    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-    .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
 };
 

@@ -199,22 +199,18 @@ bool kwotyWWalucieEpp(ZwartyDokument d, bool zListyWalutowej) {
 }  // namespace
 
 const WariantEksportu EksportInsertEPP::wariant = {
-    .przedrostek = "",
     .rozszerzenie = ".epp",
     .miejscaDziesietne = 4,
     // Przecinki znikają z kopii przygotowania, nie z wczytanych dokumentów.
     .bezPrzecinkowWKontrahentach = true,
     .liczbaList = 2,
     .rodzaje = rodzajeKrajoweIWalutowe,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
     .detalicznyDlaRDF = false,
     // Sekcję KONTRAHENCI i KNTR składa eksport z wierszy swoich dokumentów; MZRD i KNTR pisze po treści.
     .wierszeKontrahentow = false,
     // Wiersz bazy kontrahentów (wpisy list go niosą) liczy się, gdy jest dłuższy niż 20 znaków.
     .minimalnaDlugoscWierszaBazy = 21,
-    .numeracja = NumeracjaKontrahentow::brak,
     .plikiPomocniczeWPrzygotowaniu = false,
-    .formaMZRD = FormaMZRD::kwot21,
     .smrdf = {.numer = "SMRDF", .teksty = tekstyKontrahentaPuste, .lista = LISTA_KRAJOWA},
     .mzkrfofvs = {.numer = "MZKRFoFVS", .teksty = tekstyKontrahentaPuste, .lista = LISTA_KRAJOWA},
     .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wybraneFVSFiKFVSF,

@@ -954,21 +954,13 @@ const StalyTekst tekstyZestawienRAKS[] = {
 }  // namespace
 
 const WariantEksportu EksportRAKS::wariant = {
-    .przedrostek = "",
     .rozszerzenie = ".xml",
-    .miejscaDziesietne = 2,
     .stronaWierszyKontrahentow = StronaKodowa::utf8,
     .liczbaList = EksportRAKS::liczbaList,
     .rodzaje = rodzajeRAKS,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
-    .detalicznyDlaRDF = true,
-    .minimalnaDlugoscWierszaBazy = 6,
     .numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki,
-    .formaMZRD = FormaMZRD::kwot21,
     .smrdf = {.numer = "SMRDF nr", .teksty = tekstyZestawienRAKS, .lista = EksportRAKS::fakturySprzedazy},
     .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyZestawienRAKS, .lista = EksportRAKS::korektySprzedazy},
-    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-    .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
     .zbiorKontrahentow = true,
 };

@@ -193,24 +193,15 @@ std::string kodKontrahenta(const std::string& nazwa, const std::string& ulica, c
 }  // namespace
 
 const WariantEksportu EksportWAPRO::wariant = {
-    .przedrostek = "",
     .rozszerzenie = ".xml",
     .miejscaDziesietne = 4,
-    .stronaWierszyKontrahentow = StronaKodowa::cp1250,
     .liczbaList = 2,
     .rodzaje = rodzajeKrajoweIWalutowe,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
-    .detalicznyDlaRDF = true,
-    .minimalnaDlugoscWierszaBazy = 6,
     .numeracja = NumeracjaKontrahentow::wedlugKluczyOdJedynki,
-    .formaMZRD = FormaMZRD::kwot21,
     // SMRDF zachowuje adres ostatniego raportu, MZKRFoFVS nie niesie adresu ostatniej faktury.
     .smrdf = {.numer = "SMRDF", .teksty = tekstyDetaliczne, .lista = LISTA_KRAJOWA},
     .mzkrfofvs = {.numer = "MZKRFoFVS", .teksty = tekstyDetaliczneBezAdresu, .lista = LISTA_KRAJOWA},
-    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-    .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
-    .zbiorKontrahentow = false,
 };
 
 EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia, std::string_view nazwaPliku)
