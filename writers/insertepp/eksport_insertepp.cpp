@@ -34,7 +34,9 @@ constexpr std::string_view MIASTO_NADAWCY = "Warszawa";
 constexpr std::string_view KOD_POCZTOWY_NADAWCY = "00-001";
 constexpr std::string_view NIP_NADAWCY = "111-111-11-11";
 
-constexpr const char* BRAK_USTAWIEN = "Nieprawidłowy wskaźnik inpwsk_ustawienInsertEPP";
+// Tekst okna dla ustawień innej klasy niż c4_Exp_Ust_InsertEPP, w brzmieniu, które zna operator; nazwa w nim
+// jest tylko częścią tekstu, nie nazwą czegokolwiek w programie.
+constexpr const char* TEKST_USTAWIEN_INNEJ_KLASY = "Nieprawidłowy wskaźnik inpwsk_ustawienInsertEPP";
 
 // Zestawienia nie mają kontrahenta: teksty od klucza do NIP puste.
 const StalyTekst tekstyKontrahentaPuste[] = {
@@ -258,7 +260,9 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_, std:
     numery.pokazOstrzezenie();
 }
 
-void EksportInsertEPP::ustawieniaInnejKlasy() { platforma::pokazBlad(nullptr, BRAK_USTAWIEN, "UWAGA!"); }
+void EksportInsertEPP::ustawieniaInnejKlasy() {
+    platforma::pokazBlad(nullptr, TEKST_USTAWIEN_INNEJ_KLASY, "UWAGA!");
+}
 
 const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(std::string_view rodzaj) {
     const auto znany = cechyRodzajow.find(rodzaj);
