@@ -304,24 +304,15 @@ void pokazOstrzezenie(const std::string& tekst) {
 }  // namespace
 
 const WariantEksportu EksportENOVA::wariant = {
-    .przedrostek = "",
     .rozszerzenie = ".xml",
-    .miejscaDziesietne = 2,
-    // Wiersze kontrahentów zostają w Windows-1250: eksport przekłada pola na UTF-8 przy zapisie (bez strat),
-    // a kraj i teksty okien czyta z Windows-1250.
-    .stronaWierszyKontrahentow = StronaKodowa::cp1250,
+    // Wiersze kontrahentów zostają w Windows-1250 (strona domyślna): eksport przekłada pola na UTF-8 przy zapisie
+    // (bez strat), a kraj i teksty okien czyta z Windows-1250. Bez rodzajeJpk: dokumenty zostają przy
+    // oznaczeniach z wczytania.
     .liczbaList = 2,
     .rodzaje = rodzajeENOVA,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
-    .detalicznyDlaRDF = true,
-    .minimalnaDlugoscWierszaBazy = 6,
     .numeracja = NumeracjaKontrahentow::wedlugDanychOdZera,
-    .formaMZRD = FormaMZRD::kwot21,
     .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczne, .lista = 0},
     .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczneBezAdresu, .lista = 0},
-    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-    .jpkWZestawieniach = false,
-    .rodzajeJpk = {},  // dokumenty zostają przy oznaczeniach z wczytania
 };
 
 EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia, std::string_view nazwaPliku)
@@ -351,11 +342,6 @@ EksportENOVA::EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia, std::string_view 
     plik << "</session>" << koniecWiersza;
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
-}
-
-bool EksportENOVA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                           std::string_view nazwaPliku) {
-    return generujEksport<EksportENOVA, c4_Exp_Ust_ENOVA>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 void EksportENOVA::wypelnijKodyKrajowENOVA() {

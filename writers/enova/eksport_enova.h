@@ -18,7 +18,6 @@
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
-class c4_Exp_Ustawienia;
 class c4_Exp_Ust_ENOVA;
 class KluczeKontrahentow;
 class StrumienWyjsciowy;
@@ -26,7 +25,7 @@ class StrumienWyjsciowy;
 // Host przestrzeni nazw w atrybutach xmlns elementów session i Platnosci.
 inline constexpr Literal HOST_PRZESTRZENI_ENOVA = "www.enova.pl";
 
-class EksportENOVA {
+class EksportENOVA : public GenerowanieEksportu<EksportENOVA, c4_Exp_Ust_ENOVA> {
 public:
     // Całe generowanie: tabela krajów, przygotowanie danych, kontrahenci, dokumenty, zamknięcie pliku.
     explicit EksportENOVA(const c4_Exp_Ust_ENOVA& ustawienia, std::string_view nazwaPliku = {});
@@ -35,10 +34,6 @@ public:
 
     // true, gdy plik wyjściowy został utworzony i zapisany w całości.
     bool czyZapisano() const { return zapisano; }
-
-    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_ENOVA.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
-                        std::string_view nazwaPliku = {});
 
     // Element Kontrahent jednego wpisu: ";" + wiersz kontrahenta od jego drugiego ';' (pola 2..11 i numer),
     // w Windows-1250. Przy wyłączonym przycinaniu pokazuje ostrzeżenie o każdym zbyt długim polu; zwraca 0.

@@ -134,21 +134,11 @@ const EksportFAKT::ZapisDokumentow::Grupa EksportFAKT::ZapisDokumentow::zakup = 
 };
 
 const WariantEksportu EksportFAKT::wariant = {
-    .przedrostek = "",
     .rozszerzenie = ".imp",
-    .miejscaDziesietne = 2,
-    .liczbaList = 1,
     .rodzaje = rodzajeFakt,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
-    .detalicznyDlaRDF = true,
-    .minimalnaDlugoscWierszaBazy = 6,
-    .numeracja = NumeracjaKontrahentow::brak,
-    .formaMZRD = FormaMZRD::kwot21,
     // Zestawienia to sprzedaż detaliczna: adres ostatniego zsumowanego dokumentu do nich nie należy.
     .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczneBezAdresu, .lista = 0},
     .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyDetaliczneBezAdresu, .lista = 0},
-    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-    .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
 };
 
@@ -166,11 +156,6 @@ EksportFAKT::EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia, std::string_view naz
             zapis.zapiszFaktureSprzedazyFAKT(wpis.d, wpis.kodyJPKV7);
     }
     zapisano = dane.zakonczZapis();
-}
-
-bool EksportFAKT::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                          std::string_view nazwaPliku) {
-    return generujEksport<EksportFAKT, c4_Exp_Ust_FAKT>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 int EksportFAKT::ZapisDokumentow::zapiszFaktureSprzedazyFAKT(ZwartyDokument d, std::string_view kodyJpk) {

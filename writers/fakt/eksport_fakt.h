@@ -13,11 +13,10 @@
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
-class c4_Exp_Ustawienia;
 class c4_Exp_Ust_FAKT;
 class StrumienWyjsciowy;
 
-class EksportFAKT {
+class EksportFAKT : public GenerowanieEksportu<EksportFAKT, c4_Exp_Ust_FAKT> {
 public:
     // Całe generowanie: przygotowanie danych, dokumenty, zamknięcie pliku.
     explicit EksportFAKT(const c4_Exp_Ust_FAKT& ustawienia, std::string_view nazwaPliku = {});
@@ -26,10 +25,6 @@ public:
 
     // true, gdy plik wyjściowy został utworzony i zapisany w całości.
     bool czyZapisano() const { return zapisano; }
-
-    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_FAKT.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
-                        std::string_view nazwaPliku = {});
 
     // Sekcje dokumentów listy eksportu w jednym zapisie do pliku. Kolejne dokumenty mają zwykle tę samą formę
     // płatności i te same oznaczenia: wiersze od nich zależne liczone raz dla ostatnich, w pamięciach tego

@@ -34,7 +34,9 @@ constexpr std::string_view MIASTO_NADAWCY = "Warszawa";
 constexpr std::string_view KOD_POCZTOWY_NADAWCY = "00-001";
 constexpr std::string_view NIP_NADAWCY = "111-111-11-11";
 
-constexpr const char* BRAK_USTAWIEN = "Nieprawidłowy wskaźnik inpwsk_ustawienInsertEPP";
+// Tekst okna dla ustawień innej klasy niż c4_Exp_Ust_InsertEPP, w brzmieniu, które zna operator; nazwa w nim
+// jest tylko częścią tekstu, nie nazwą czegokolwiek w programie.
+constexpr const char* TEKST_USTAWIEN_INNEJ_KLASY = "Nieprawidłowy wskaźnik inpwsk_ustawienInsertEPP";
 
 // Zestawienia nie mają kontrahenta: teksty od klucza do NIP puste.
 const StalyTekst tekstyKontrahentaPuste[] = {
@@ -199,22 +201,18 @@ bool kwotyWWalucieEpp(ZwartyDokument d, bool zListyWalutowej) {
 }  // namespace
 
 const WariantEksportu EksportInsertEPP::wariant = {
-    .przedrostek = "",
     .rozszerzenie = ".epp",
     .miejscaDziesietne = 4,
     // Przecinki znikają z kopii przygotowania, nie z wczytanych dokumentów.
     .bezPrzecinkowWKontrahentach = true,
     .liczbaList = 2,
     .rodzaje = rodzajeKrajoweIWalutowe,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
     .detalicznyDlaRDF = false,
     // Sekcję KONTRAHENCI i KNTR składa eksport z wierszy swoich dokumentów; MZRD i KNTR pisze po treści.
     .wierszeKontrahentow = false,
     // Wiersz bazy kontrahentów (wpisy list go niosą) liczy się, gdy jest dłuższy niż 20 znaków.
     .minimalnaDlugoscWierszaBazy = 21,
-    .numeracja = NumeracjaKontrahentow::brak,
     .plikiPomocniczeWPrzygotowaniu = false,
-    .formaMZRD = FormaMZRD::kwot21,
     .smrdf = {.numer = "SMRDF", .teksty = tekstyKontrahentaPuste, .lista = LISTA_KRAJOWA},
     .mzkrfofvs = {.numer = "MZKRFoFVS", .teksty = tekstyKontrahentaPuste, .lista = LISTA_KRAJOWA},
     .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wybraneFVSFiKFVSF,
@@ -262,13 +260,8 @@ EksportInsertEPP::EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia_, std:
     numery.pokazOstrzezenie();
 }
 
-bool EksportInsertEPP::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                               std::string_view nazwaPliku) {
-    if (!dynamic_cast<const c4_Exp_Ust_InsertEPP*>(&ustawienia)) {
-        platforma::pokazBlad(nullptr, BRAK_USTAWIEN, "UWAGA!");
-        return false;
-    }
-    return generujEksport<EksportInsertEPP, c4_Exp_Ust_InsertEPP>(ustawienia, pokazWynik, nazwaPliku);
+void EksportInsertEPP::ustawieniaInnejKlasy() {
+    platforma::pokazBlad(nullptr, TEKST_USTAWIEN_INNEJ_KLASY, "UWAGA!");
 }
 
 const EksportInsertEPP::CechyRodzaju& EksportInsertEPP::cechyRodzaju(std::string_view rodzaj) {

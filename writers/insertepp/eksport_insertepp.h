@@ -23,7 +23,6 @@
 #include "writers/wspolne/przygotowanie_eksportu.h"
 #include "writers/wspolne/skrot_tekstu.h"
 
-class c4_Exp_Ustawienia;
 class c4_Exp_Ust_InsertEPP;
 class StrumienWyjsciowy;
 
@@ -42,7 +41,7 @@ private:
 
 using ZbiorWierszy = std::unordered_set<std::string, SkrotTekstu>;
 
-class EksportInsertEPP {
+class EksportInsertEPP : public GenerowanieEksportu<EksportInsertEPP, c4_Exp_Ust_InsertEPP> {
 public:
     // Całe generowanie: przygotowanie, [INFO], dokumenty, sekcje zamykające, MZRD i KNTR, zamknięcie pliku.
     explicit EksportInsertEPP(const c4_Exp_Ust_InsertEPP& ustawienia, std::string_view nazwaPliku = {});
@@ -52,9 +51,8 @@ public:
     // true, gdy plik wyjściowy został utworzony i zapisany w całości.
     bool czyZapisano() const { return zapisano; }
 
-    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_InsertEPP.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
-                        std::string_view nazwaPliku = {});
+    // Okno generowania z ustawieniami innej klasy niż c4_Exp_Ust_InsertEPP (okno główne zawsze daje właściwe).
+    static void ustawieniaInnejKlasy();
 
     static const WariantEksportu wariant;
     static constexpr int LISTA_KRAJOWA = 0;   // rodzaje krajowe, RDF, SMRDF, MZKRFoFVS

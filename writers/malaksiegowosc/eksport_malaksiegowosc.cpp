@@ -89,11 +89,6 @@ EksportMALAKSIEGOWOSC::EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& us
     klucze.pokazOstrzezenie();
 }
 
-bool EksportMALAKSIEGOWOSC::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                                    std::string_view nazwaPliku) {
-    return generujEksport<EksportMALAKSIEGOWOSC, c4_Exp_Ust_MALAKSIEGOWOSC>(ustawienia, pokazWynik, nazwaPliku);
-}
-
 const EksportMALAKSIEGOWOSC::WierszeJpk& EksportMALAKSIEGOWOSC::wierszeJpk(std::string_view kodyJPKV7) {
     return wierszeOstatnichOznaczen(kodyJPKV7, [](std::string_view kodyJPKV7) {
         const SlowaKodowJpk kody(kodyJPKV7);

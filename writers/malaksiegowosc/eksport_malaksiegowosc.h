@@ -14,11 +14,10 @@
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
-class c4_Exp_Ustawienia;
 class c4_Exp_Ust_MALAKSIEGOWOSC;
 class StrumienWyjsciowy;
 
-class EksportMALAKSIEGOWOSC {
+class EksportMALAKSIEGOWOSC : public GenerowanieEksportu<EksportMALAKSIEGOWOSC, c4_Exp_Ust_MALAKSIEGOWOSC> {
 public:
     // Całe generowanie: przygotowanie danych, sekcje dokumentów, zamknięcie pliku.
     explicit EksportMALAKSIEGOWOSC(const c4_Exp_Ust_MALAKSIEGOWOSC& ustawienia, std::string_view nazwaPliku = {});
@@ -27,10 +26,6 @@ public:
 
     // true, gdy plik wyjściowy został utworzony i zapisany w całości.
     bool czyZapisano() const { return zapisano; }
-
-    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_MALAKSIEGOWOSC.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
-                        std::string_view nazwaPliku = {});
 
     static const WariantEksportu wariant;
 

@@ -399,26 +399,19 @@ std::string krajOdbiorcy(ZwartyDokument d) {
 }  // namespace
 
 const WariantEksportu EksportOptima::wariant = {
-    .przedrostek = "",
     .rozszerzenie = ".xml",
-    .miejscaDziesietne = 2,
-    // Plik jest w UTF-8, ale wiersze kontrahentów zostają w Windows-1250: kod kraju liczy się z nich,
+    // Plik jest w UTF-8, ale wiersze kontrahentów zostają w Windows-1250 (strona domyślna): kod kraju liczy się z nich,
     // a pola przechodzą na UTF-8 bez strat dopiero przy zapisie.
-    .stronaWierszyKontrahentow = StronaKodowa::cp1250,
     .nipZPESEL = true,
     .liczbaList = 4,
     .rodzaje = rodzajeNaListach,
     .kontrahenci = KontrahenciDokumentow::wszystkichPozaFVSF,
     .detalicznyDlaRDF = false,
     .minimalnaDlugoscWierszaBazy = 21,
-    .numeracja = NumeracjaKontrahentow::brak,
     .formaMZRD = FormaMZRD::kwot24,
     .smrdf = {.numer = "SMRDF", .teksty = tekstyZestawien, .lista = dokumentySprzedazy},
     .mzkrfofvs = {.numer = "MZKRFoFVS", .teksty = tekstyZestawien, .lista = dokumentySprzedazy},
-    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-    .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
-    .zbiorKontrahentow = false,
 };
 
 EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia, std::string_view nazwaPliku)
@@ -477,11 +470,6 @@ EksportOptima::EksportOptima(const c4_Exp_Ust_Optima& ustawienia, std::string_vi
     plik << "</ROOT>\r\n";
     zapisano = dane.zakonczZapis();
     klucze.pokazOstrzezenie();
-}
-
-bool EksportOptima::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                            std::string_view nazwaPliku) {
-    return generujEksport<EksportOptima, c4_Exp_Ust_Optima>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 const EksportOptima::UstawieniaRodzaju& EksportOptima::ustawieniaRodzaju(std::string_view rodzaj) {

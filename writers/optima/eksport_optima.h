@@ -15,10 +15,9 @@
 #include "writers/wspolne/przygotowanie_eksportu.h"
 #include "writers/wspolne/strumien_wyjsciowy.h"
 
-class c4_Exp_Ustawienia;
 class c4_Exp_Ust_Optima;
 
-class EksportOptima {
+class EksportOptima : public GenerowanieEksportu<EksportOptima, c4_Exp_Ust_Optima> {
 public:
     // Całe generowanie: ustawienia rodzajów, przygotowanie danych (z NIP-em z PESEL na kopiach), KNTR i MZRD
     // z kwotami NP, trzy sekcje pliku, zamknięcie.
@@ -28,10 +27,6 @@ public:
 
     // true, gdy plik wyjściowy został utworzony i zapisany w całości.
     bool czyZapisano() const { return zapisano; }
-
-    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_Optima.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
-                        std::string_view nazwaPliku = {});
 
     // Listy wyboru: zakupy, zakupy walutowe, sprzedaż (z RDF, SMRDF, MZKRFoFVS), sprzedaż walutowa.
     enum Lista { dokumentyZakupu, dokumentyZakupuWalutowe, dokumentySprzedazy, dokumentySprzedazyWalutowe };

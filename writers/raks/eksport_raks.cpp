@@ -954,21 +954,13 @@ const StalyTekst tekstyZestawienRAKS[] = {
 }  // namespace
 
 const WariantEksportu EksportRAKS::wariant = {
-    .przedrostek = "",
     .rozszerzenie = ".xml",
-    .miejscaDziesietne = 2,
     .stronaWierszyKontrahentow = StronaKodowa::utf8,
     .liczbaList = EksportRAKS::liczbaList,
     .rodzaje = rodzajeRAKS,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
-    .detalicznyDlaRDF = true,
-    .minimalnaDlugoscWierszaBazy = 6,
     .numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki,
-    .formaMZRD = FormaMZRD::kwot21,
     .smrdf = {.numer = "SMRDF nr", .teksty = tekstyZestawienRAKS, .lista = EksportRAKS::fakturySprzedazy},
     .mzkrfofvs = {.numer = "MZKRFoFVS nr", .teksty = tekstyZestawienRAKS, .lista = EksportRAKS::korektySprzedazy},
-    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-    .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweJpk,
     .zbiorKontrahentow = true,
 };
@@ -1037,11 +1029,6 @@ EksportRAKS::EksportRAKS(const c4_Exp_Ust_RAKS& ustawienia, std::string_view naz
 }
 
 EksportRAKS::~EksportRAKS() = default;
-
-bool EksportRAKS::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                          std::string_view nazwaPliku) {
-    return generujEksport<EksportRAKS, c4_Exp_Ust_RAKS>(ustawienia, pokazWynik, nazwaPliku);
-}
 
 SposobPlatnosciRAKS EksportRAKS::wybierzSposobPlatnosciRAKS(std::string_view formaPlatnosci, bool formaZPliku) {
     if (!formaZPliku) return sposob(SPOSOB_INNA);

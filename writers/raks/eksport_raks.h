@@ -14,7 +14,6 @@
 #include "writers/wspolne/generowanie_eksportu.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
-class c4_Exp_Ustawienia;
 class c4_Exp_Ust_RAKS;
 class StrumienWyjsciowy;
 class KluczeKontrahentow;
@@ -27,7 +26,7 @@ struct SposobPlatnosciRAKS {
     std::string_view nazwa;
 };
 
-class EksportRAKS {
+class EksportRAKS : public GenerowanieEksportu<EksportRAKS, c4_Exp_Ust_RAKS> {
 public:
     // Listy eksportu (dane.wybraneDokumenty) w kolejności sekcji pliku.
     enum Lista { fakturyZakupu, korektyZakupu, fakturySprzedazy, korektySprzedazy, liczbaList };
@@ -40,10 +39,6 @@ public:
 
     // true, gdy plik wyjściowy został utworzony i zapisany w całości.
     bool czyZapisano() const { return zapisano; }
-
-    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_RAKS.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
-                        std::string_view nazwaPliku = {});
 
     // Forma płatności z pliku (wyborFORMYPLATNOSCI "1") albo zawsze "Inna".
     static SposobPlatnosciRAKS wybierzSposobPlatnosciRAKS(std::string_view formaPlatnosci, bool formaZPliku);

@@ -150,11 +150,6 @@ EksportRAMZES::EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia, std::string_vi
     zapisano = dane.zakonczZapis();
 }
 
-bool EksportRAMZES::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                            std::string_view nazwaPliku) {
-    return generujEksport<EksportRAMZES, c4_Exp_Ust_RAMZES>(ustawienia, pokazWynik, nazwaPliku);
-}
-
 int EksportRAMZES::kodFormyPlatnosci(ZwartyDokument d, bool formaZPliku) {
     if (!formaZPliku) return formaGotowkowa(d.formaPlatnosci()) ? KOD_GOTOWKI : KOD_PRZELEWU;
     std::string forma(d.formaPlatnosci());

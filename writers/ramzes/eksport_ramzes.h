@@ -14,11 +14,10 @@
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
-class c4_Exp_Ustawienia;
 class c4_Exp_Ust_RAMZES;
 class StrumienWyjsciowy;
 
-class EksportRAMZES {
+class EksportRAMZES : public GenerowanieEksportu<EksportRAMZES, c4_Exp_Ust_RAMZES> {
 public:
     // Całe generowanie: przygotowanie danych, kontrahenci, nagłówki, dekrety, zamknięcie pliku.
     explicit EksportRAMZES(const c4_Exp_Ust_RAMZES& ustawienia, std::string_view nazwaPliku = {});
@@ -27,10 +26,6 @@ public:
 
     // true, gdy plik wyjściowy został utworzony i zapisany w całości.
     bool czyZapisano() const { return zapisano; }
-
-    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_RAMZES.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
-                        std::string_view nazwaPliku = {});
 
     // Kod formy płatności (dok_DokFoz) dokumentu; zwykle 2 (przelew).
     static int kodFormyPlatnosci(ZwartyDokument d, bool formaZPliku);

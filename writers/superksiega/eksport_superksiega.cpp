@@ -155,11 +155,6 @@ EksportSUPERKSIEGA::EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia,
     numery.pokazOstrzezenie();
 }
 
-bool EksportSUPERKSIEGA::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                                 std::string_view nazwaPliku) {
-    return generujEksport<EksportSUPERKSIEGA, c4_Exp_Ust_SUPERKSIEGA>(ustawienia, pokazWynik, nazwaPliku);
-}
-
 int EksportSUPERKSIEGA::zapiszKontrahentaSUPERKSIEGA(StrumienWyjsciowy& plik, const std::string& kontrahent,
                                                      KluczeKontrahentow& klucze) {
     std::array<std::string_view, POLE_NIP + 1> pola;  // jeden podział wiersza

@@ -13,12 +13,11 @@
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
-class c4_Exp_Ustawienia;
 class c4_Exp_Ust_SUPERKSIEGA;
 class KluczeKontrahentow;
 class StrumienWyjsciowy;
 
-class EksportSUPERKSIEGA {
+class EksportSUPERKSIEGA : public GenerowanieEksportu<EksportSUPERKSIEGA, c4_Exp_Ust_SUPERKSIEGA> {
 public:
     // Całe generowanie: przygotowanie danych, nagłówek, kontrahenci, dokumenty, zamknięcie pliku.
     explicit EksportSUPERKSIEGA(const c4_Exp_Ust_SUPERKSIEGA& ustawienia, std::string_view nazwaPliku = {});
@@ -27,10 +26,6 @@ public:
 
     // true, gdy plik wyjściowy został utworzony i zapisany w całości.
     bool czyZapisano() const { return zapisano; }
-
-    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_SUPERKSIEGA.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
-                        std::string_view nazwaPliku = {});
 
     static const WariantEksportu wariant;
 

@@ -419,25 +419,17 @@ private:
 }  // namespace
 
 const WariantEksportu EksportSYMFONIAFK::wariant = {
-    .przedrostek = "",
     .rozszerzenie = ".txt",
     .miejscaDziesietne = 6,
-    .stronaWierszyKontrahentow = StronaKodowa::cp1250,
     .liczbaList = 2,
     .rodzaje = rodzajeKrajoweIWalutowe,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
-    .detalicznyDlaRDF = true,
-    .minimalnaDlugoscWierszaBazy = 6,
     .numeracja = NumeracjaKontrahentow::wedlugDanychOdJedynki,
-    .formaMZRD = FormaMZRD::kwot21,
     .smrdf = {.numer = "SMRDF nr", .teksty = tekstyDetaliczne, .lista = LISTA_KRAJOWA},
     // Zestawienie bez adresu i NIP-u ostatniej faktury; data korekty to jego data wystawienia.
     .mzkrfofvs = {.numer = "MZKRFoFVS nr",
                   .teksty = tekstyDetaliczneBezAdresu,
                   .lista = LISTA_KRAJOWA,
                   .uzupelnij = [](Dokument& d) { d.dataDokKorygowanego = d.dataWystawienia; }},
-    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-    .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
     .zbiorKontrahentow = true,
     .kodZNIP = EksportSYMFONIAFK::kodZNIP,
@@ -458,11 +450,6 @@ std::string_view EksportSYMFONIAFK::kodZNIP(const c4_Exp_Ustawienia& ustawienia,
                   ? std::string_view()
                   : widokPola(*wierszBazy, POLE_NIP, ';');
     return NIP.size() > 8 ? NIP : std::string_view();
-}
-
-bool EksportSYMFONIAFK::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                                std::string_view nazwaPliku) {
-    return generujEksport<EksportSYMFONIAFK, K>(ustawienia, pokazWynik, nazwaPliku);
 }
 
 EksportSYMFONIAFK::EksportSYMFONIAFK(const K& ustawienia_, std::string_view nazwaPliku)

@@ -25,7 +25,7 @@ class c4_Exp_Ustawienia;
 class c4_Exp_Ust_SYMFONIAFK;
 class StrumienWyjsciowy;
 
-class EksportSYMFONIAFK {
+class EksportSYMFONIAFK : public GenerowanieEksportu<EksportSYMFONIAFK, c4_Exp_Ust_SYMFONIAFK> {
 public:
     // Całe generowanie: przygotowanie danych, nagłówek, kontrahenci, dokumenty, zamknięcie pliku.
     explicit EksportSYMFONIAFK(const c4_Exp_Ust_SYMFONIAFK& ustawienia, std::string_view nazwaPliku = {});
@@ -36,10 +36,6 @@ public:
 
     // true, gdy plik wyjściowy został utworzony i zapisany w całości.
     bool czyZapisano() const { return zapisano; }
-
-    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_SYMFONIAFK.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
-                        std::string_view nazwaPliku = {});
 
     // Kod kontrahenta z NIP-u (przełącznik wyborKODTONIP, klucz niepusty albo raport dobowy, NIP dłuższy
     // niż 8 znaków). NIP z wiersza bazy pod kluczem dokumentu (poprawiony przez operatora), gdy baza go ma,

@@ -193,24 +193,15 @@ std::string kodKontrahenta(const std::string& nazwa, const std::string& ulica, c
 }  // namespace
 
 const WariantEksportu EksportWAPRO::wariant = {
-    .przedrostek = "",
     .rozszerzenie = ".xml",
     .miejscaDziesietne = 4,
-    .stronaWierszyKontrahentow = StronaKodowa::cp1250,
     .liczbaList = 2,
     .rodzaje = rodzajeKrajoweIWalutowe,
-    .kontrahenci = KontrahenciDokumentow::przyjetych,
-    .detalicznyDlaRDF = true,
-    .minimalnaDlugoscWierszaBazy = 6,
     .numeracja = NumeracjaKontrahentow::wedlugKluczyOdJedynki,
-    .formaMZRD = FormaMZRD::kwot21,
     // SMRDF zachowuje adres ostatniego raportu, MZKRFoFVS nie niesie adresu ostatniej faktury.
     .smrdf = {.numer = "SMRDF", .teksty = tekstyDetaliczne, .lista = LISTA_KRAJOWA},
     .mzkrfofvs = {.numer = "MZKRFoFVS", .teksty = tekstyDetaliczneBezAdresu, .lista = LISTA_KRAJOWA},
-    .zrodloMZKRFoFVS = ZrodloMZKRFoFVS::wczytaneFVSF,
-    .jpkWZestawieniach = false,
     .rodzajeJpk = rodzajeKrajoweIWalutoweJpk,
-    .zbiorKontrahentow = false,
 };
 
 EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia, std::string_view nazwaPliku)
@@ -261,11 +252,6 @@ EksportWAPRO::EksportWAPRO(const c4_Exp_Ust_WAPRO& ustawienia, std::string_view 
     klucze.pokazOstrzezenie();
 }
 
-bool EksportWAPRO::generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik,
-                           std::string_view nazwaPliku) {
-    return generujEksport<EksportWAPRO, c4_Exp_Ust_WAPRO>(ustawienia, pokazWynik, nazwaPliku);
-}
-
 int EksportWAPRO::zapiszDokumentKrajowyWAPRO(const DokumentListy& wpis, StrumienWyjsciowy& plik,
                                              const c4_Exp_Ust_WAPRO& ustawienia) {
     zapiszDokument(wpis, plik, ustawienia, false);
@@ -278,108 +264,49 @@ int EksportWAPRO::zapiszDokumentWalutowyWAPRO(const DokumentListy& wpis, Strumie
     return 0;
 }
 
-// Dokument walutowy ma te same wiersze co krajowy; różnią się typ, waluta, znacznik UE, kwoty w walucie
-// (w krajowym stałe zera), kurs i blok stawki obcej.
-void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& plik,
-                                  const c4_Exp_Ust_WAPRO& ustawienia, bool walutowy) {
-    ZwartyDokument d = wpis.d;
-    std::string_view kodyJpk = wpis.kodyJPKV7;
-    ++idDokumentuOryg;
-    // Dokument bez wiersza kontrahenta (np. z pustym kluczem) ma puste identyfikatory; mapa się nie zmienia,
-    // więc kartoteka nie dostaje pustego elementu.
-    // Numer kontrahenta i numer dokumentu po zamianach XML raz, choć idą do kilku elementów.
-    const GotowyTekst& idKontrahentaXml = numeryKontrahentowXml(d.kluczKontrahenta(), [&](std::string_view) {
-        GotowyTekst numer;
-        numer << xml(widokPola(wpis.wierszKontrahenta, POLE_NUMERU, ';'));
-        return numer;
-    });
-    numerDokumentuXml.clear();
-    numerDokumentuXml << xml(d.numerDok());
-
+// Typ dokumentu WAPRO i to, co od niego zależy: znacznik korekty, zakup albo sprzedaż, znacznik UE, waluta.
+struct RodzajDokumentuWAPRO {
     Literal typ = TYP_NIEZNANY;
     Literal korekta = "0";
     Literal zakupSprzedaz = "s";
     bool potwierdzonyUE = false;
     std::string_view symbolWaluty = "PLN";
-    if (!walutowy) {
-        const RodzajKrajowy* rodzaj = &rodzajKrajowyNieznany;
-        for (const RodzajKrajowy& r : rodzajeKrajoweWAPRO)
-            if (r.rodzaj == d.typDok()) {
-                rodzaj = &r;
-                break;
-            }
-        typ = rodzaj->typ;
-        korekta = rodzaj->korekta;
-        zakupSprzedaz = rodzaj->zakupSprzedaz;
-    } else {
-        const bool walutaObca = !d.waluta().empty() && d.waluta() != "PLN";
-        potwierdzonyUE = czyKrajUE(d.krajKontrahenta()) && d.NIP().size() >= NAJKROTSZY_NIP_UE;
-        for (const RodzajWalutowy& r : rodzajeWalutoweWAPRO) {
-            if (r.rodzaj != d.typDok()) continue;
-            if ((r.warunek == Warunek::walutaObca && !walutaObca) ||
-                (r.warunek == Warunek::kontrahentUE && !potwierdzonyUE))
-                continue;
-            typ = r.typ;
+};
+
+namespace {
+
+RodzajDokumentuWAPRO rodzajKrajowy(ZwartyDokument d) {
+    const RodzajKrajowy* rodzaj = &rodzajKrajowyNieznany;
+    for (const RodzajKrajowy& r : rodzajeKrajoweWAPRO)
+        if (r.rodzaj == d.typDok()) {
+            rodzaj = &r;
             break;
         }
-        korekta = jedenLubZero(d.typDok().size() >= 2 && d.typDok()[0] == 'K');
-        zakupSprzedaz = d.typDok() == "FVZWAL" || d.typDok() == "KFVZWAL" ? Literal("z") : Literal("s");
-        if (walutaObca) symbolWaluty = d.waluta();
-    }
-    const FormaPlatnosci& forma = formaDokumentu(d.formaPlatnosci(), [&](std::string_view) {
-        return formaPlatnosci(d, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
-    });
-    const bool mpp = zawieraKodJpk(kodyJpk, "MPP");
-    const GotowyTekst& dataSprzedazy = numerDniaSprzedazy(d.dataSprzedazy(), numerDniaXml);
+    return {.typ = rodzaj->typ, .korekta = rodzaj->korekta, .zakupSprzedaz = rodzaj->zakupSprzedaz};
+}
 
-    plik << "<DOKUMENT>\r\n";
-    plik << "<NAGLOWEK_DOKUMENTU>\r\n";
-    plik << "<RODZAJ_DOKUMENTU>H</RODZAJ_DOKUMENTU>\r\n";
-    zapiszElementStaly(plik, "NUMER", numerDokumentuXml);
-    // Numer korygowanego w jednym wierszu z oboma znacznikami: złamanie wiersza byłoby częścią numeru.
-    zapiszElementXml(plik, "NR_DOK_ORYG", d.nrDokKorygowanego());
-    zapiszElementXml(plik, "ID_DOKUMENTU_ORYG", idDokumentuOryg);
-    plik << "<DOK_ZBIOR>0</DOK_ZBIOR>\r\n";
-    zapiszElementStaly(plik, "ID_KONTRAHENTA", idKontrahentaXml);
-    zapiszElementStaly(plik, "ID_PLATNIKA", idKontrahentaXml);
-    zapiszElementStaly(plik, "ID_OPERATORA", idKontrahentaXml);
-    plik << "<ID_KONTRAHENTA_JST>0</ID_KONTRAHENTA_JST>\r\n";
-    zapiszElementStaly(plik, "ZAKUP_SPRZEDAZ", zakupSprzedaz);
-    plik << "<ID_MAGAZYNU>1</ID_MAGAZYNU>\r\n";
-    plik << "<SYMBOL_MAGAZYNU>MG</SYMBOL_MAGAZYNU>\r\n";
-    plik << "<ID_ROZRACHUNKU>0</ID_ROZRACHUNKU>\r\n";
-    plik << "<OBLICZANIE_WG_CEN>Netto</OBLICZANIE_WG_CEN>\r\n";
-    zapiszElementStaly(plik, "TYP_DOKUMENTU", typ);
-    plik << "<OPIS/>\r\n";
-    zapiszElementXml(plik, "SYM_WAL", symbolWaluty);
-    zapiszElementStaly(plik, "NR_PODSTAWY", numerDokumentuXml);
-    plik << "<ID_KASY>0</ID_KASY>\r\n";
-    plik << "<SYMBOL_KASY/>\r\n";
-    plik << "<ID_RACHUNKU>0</ID_RACHUNKU>\r\n";
-    plik << "<NUMER_RACHUNKU/>\r\n";
-    plik << "<TYP_PLATNIKA/>\r\n";
-    zapiszElementStaly(plik, "CZY_DOKUMENT_KOREKTY", korekta);
-    zapiszElementXml(plik, "WYROZNIK", licznikDokumentow);
-    plik << "<CZY_FAKTURA_ZALICZKOWA>0</CZY_FAKTURA_ZALICZKOWA>\r\n";
-    plik << "<CZY_FAKTURA_KONCOWA>0</CZY_FAKTURA_KONCOWA>\r\n";
-    plik << "<CZY_KOREKTA_FZAL>0</CZY_KOREKTA_FZAL>\r\n";
-    plik << "<CZY_KOREKTA_FZAL_KONCOWEJ>0</CZY_KOREKTA_FZAL_KONCOWEJ>\r\n";
-    plik << "<CZY_FZAL_100_PROCENT_BEZ_WZ>0</CZY_FZAL_100_PROCENT_BEZ_WZ>\r\n";
-    plik << "<CZY_FZAL_100_PROCENT_Z_WZ>0</CZY_FZAL_100_PROCENT_Z_WZ>\r\n";
-    zapiszElementStaly(plik, "POTWIERDZONY_UE", jedenLubZero(potwierdzonyUE));
-    zapiszElementStaly(plik, "CZY_FISKALNY", jedenLubZero(d.fiskalizacja() == "TAK"));
-    zapiszElementStaly(plik, "NR_DOKM", numerDokumentuXml);
-    zapiszElementStaly(plik, "FORMA_PLATNOSCI", forma.nazwa);
-    zapiszElementStaly(plik, "ID_FORMY_PLAT", forma.id);
-    plik << "<CZY_POZ_KOSZTOWE_BAZOWE>0</CZY_POZ_KOSZTOWE_BAZOWE>\r\n";
-    plik << "<TROJSTRONNY_UE>0</TROJSTRONNY_UE>\r\n";
-    plik << "<WEWNETRZNY>0</WEWNETRZNY>\r\n";
-    plik << "<MP>0</MP>\r\n";
-    plik << "<METODA_KASOWA>0</METODA_KASOWA>\r\n";
-    plik << "<ODWROTNY>0</ODWROTNY>\r\n";
-    plik << "<ZALICZKA_ODROCZONA>0</ZALICZKA_ODROCZONA>\r\n";
-    zapiszElementStaly(plik, "FAKTURA_DO_PARAGONU", jedenLubZero(zawieraKodJpk(kodyJpk, "FP")));
-    zapiszElementStaly(plik, "PODLEGA_PP", jedenLubZero(mpp));
+// Typ z pierwszego pasującego wiersza tabeli walutowej; korekta i zakup z samego rodzaju.
+RodzajDokumentuWAPRO rodzajWalutowy(ZwartyDokument d) {
+    RodzajDokumentuWAPRO rodzaj;
+    const bool walutaObca = !d.waluta().empty() && d.waluta() != "PLN";
+    rodzaj.potwierdzonyUE = czyKrajUE(d.krajKontrahenta()) && d.NIP().size() >= NAJKROTSZY_NIP_UE;
+    for (const RodzajWalutowy& r : rodzajeWalutoweWAPRO) {
+        if (r.rodzaj != d.typDok()) continue;
+        if ((r.warunek == Warunek::walutaObca && !walutaObca) ||
+            (r.warunek == Warunek::kontrahentUE && !rodzaj.potwierdzonyUE))
+            continue;
+        rodzaj.typ = r.typ;
+        break;
+    }
+    rodzaj.korekta = jedenLubZero(d.typDok().size() >= 2 && d.typDok()[0] == 'K');
+    rodzaj.zakupSprzedaz = d.typDok() == "FVZWAL" || d.typDok() == "KFVZWAL" ? Literal("z") : Literal("s");
+    if (walutaObca) rodzaj.symbolWaluty = d.waluta();
+    return rodzaj;
+}
+
+// Element PODZIELONA_PLATNOSC: przy MPP numer dokumentu, cyfry NIP i VAT dokumentu, bez MPP puste.
+void zapiszPodzielonaPlatnosc(StrumienWyjsciowy& plik, ZwartyDokument d, bool mpp,
+                              const GotowyTekst& numerDokumentuXml) {
     plik << "<PODZIELONA_PLATNOSC>\r\n";
     zapiszElementStaly(plik, "PP", jedenLubZero(mpp));
     if (mpp) {
@@ -393,6 +320,110 @@ void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& 
     zapiszElementXml(plik, "PP_KW_VAT_K", vatPP);
     zapiszElementXml(plik, "PP_KW_VAT_R", vatPP);
     plik << "</PODZIELONA_PLATNOSC>\r\n";
+}
+
+const Wartosc ZERO_WALUTY = staly(".0000"), ZERO_KURSU = staly(".00000000");
+
+// Element WARTOSCI_NAGLOWKA: sumy w PLN, w walucie (w krajowym stałe zera) i kurs.
+void zapiszWartosciNaglowka(StrumienWyjsciowy& plik, ZwartyDokument d, bool walutowy) {
+    plik << "<WARTOSCI_NAGLOWKA>\r\n";
+    zapiszElementXml(plik, "NETTO_SPRZEDAZY", d.sumaNetto());
+    zapiszElementXml(plik, "BRUTTO_SPRZEDAZY", d.sumaBrutto());
+    zapiszElementXml(plik, "NETTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaNetto_WWalucie()) : ZERO_WALUTY);
+    zapiszElementXml(plik, "BRUTTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaBrutto_WWalucie()) : ZERO_WALUTY);
+    zapiszElementXml(plik, "NETTO_ZAKUPU", walutowy ? ZERO_WALUTY : kwota(d.sumaNettoZakupu()));
+    zapiszElementXml(plik, "BRUTTO_ZAKUPU", walutowy ? ZERO_WALUTY : kwota(d.sumaBruttoZakupu()));
+    zapiszElementXml(plik, "SUMA_NETTO_POZYCJI_FAKTURY_ZALICZKOWEJ", ZERO_WALUTY);
+    zapiszElementXml(plik, "SUMA_NETTO_POZ_FZAL_WAL", ZERO_WALUTY);
+    zapiszElementXml(plik, "KW_ROZRACH", d.sumaBrutto());
+    zapiszElementXml(plik, "KW_ROZRACH_W", walutowy ? kwota(d.sumaBrutto_WWalucie()) : ZERO_WALUTY);
+    zapiszElementXml(plik, "KURS_WALUTY", walutowy ? kwota(d.kursWaluty()) : ZERO_KURSU);
+    zapiszElementXml(plik, "KURS_WALUTY_PZ", walutowy ? kwota(d.kursWaluty()) : ZERO_KURSU);
+    plik << "</WARTOSCI_NAGLOWKA>\r\n";
+}
+
+}  // namespace
+
+// Dokument walutowy ma te same wiersze co krajowy; różnią się typ, waluta, znacznik UE, kwoty w walucie
+// (w krajowym stałe zera), kurs i blok stawki obcej.
+void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& plik,
+                                  const c4_Exp_Ust_WAPRO& ustawienia, bool walutowy) {
+    const ZwartyDokument d = wpis.d;
+    ++idDokumentuOryg;
+    // Numer dokumentu po zamianach XML raz, choć idzie do kilku elementów.
+    numerDokumentuXml.clear();
+    numerDokumentuXml << xml(d.numerDok());
+    const GotowyTekst& dataSprzedazy = numerDniaSprzedazy(d.dataSprzedazy(), numerDniaXml);
+
+    plik << "<DOKUMENT>\r\n";
+    plik << "<NAGLOWEK_DOKUMENTU>\r\n";
+    zapiszOpisDokumentu(wpis, plik, ustawienia, walutowy ? rodzajWalutowy(d) : rodzajKrajowy(d));
+    zapiszDaty(d, plik, dataSprzedazy);
+    zapiszWartosciNaglowka(plik, d, walutowy);
+    plik << "</NAGLOWEK_DOKUMENTU>\r\n";
+    zapiszStawki(wpis, plik, dataSprzedazy, walutowy);
+    plik << "</DOKUMENT>\r\n";
+}
+
+// Nagłówek dokumentu do dat: numery, kontrahent, typ, waluta, znaczniki, forma płatności, podzielona płatność
+// i rodzaj transakcji z kodów JPK_V7.
+void EksportWAPRO::zapiszOpisDokumentu(const DokumentListy& wpis, StrumienWyjsciowy& plik,
+                                       const c4_Exp_Ust_WAPRO& ustawienia, const RodzajDokumentuWAPRO& rodzaj) {
+    const ZwartyDokument d = wpis.d;
+    const std::string_view kodyJpk = wpis.kodyJPKV7;
+    const GotowyTekst& idKontrahentaXml = numerKontrahentaXml(wpis);
+    const FormaPlatnosci& forma = formaDokumentu(d.formaPlatnosci(), [&](std::string_view) {
+        return formaPlatnosci(d, przelacznikWlaczony(ustawienia.wyborFORMYPLATNOSCI));
+    });
+    const bool mpp = zawieraKodJpk(kodyJpk, "MPP");
+
+    plik << "<RODZAJ_DOKUMENTU>H</RODZAJ_DOKUMENTU>\r\n";
+    zapiszElementStaly(plik, "NUMER", numerDokumentuXml);
+    // Numer korygowanego w jednym wierszu z oboma znacznikami: złamanie wiersza byłoby częścią numeru.
+    zapiszElementXml(plik, "NR_DOK_ORYG", d.nrDokKorygowanego());
+    zapiszElementXml(plik, "ID_DOKUMENTU_ORYG", idDokumentuOryg);
+    plik << "<DOK_ZBIOR>0</DOK_ZBIOR>\r\n";
+    zapiszElementStaly(plik, "ID_KONTRAHENTA", idKontrahentaXml);
+    zapiszElementStaly(plik, "ID_PLATNIKA", idKontrahentaXml);
+    zapiszElementStaly(plik, "ID_OPERATORA", idKontrahentaXml);
+    plik << "<ID_KONTRAHENTA_JST>0</ID_KONTRAHENTA_JST>\r\n";
+    zapiszElementStaly(plik, "ZAKUP_SPRZEDAZ", rodzaj.zakupSprzedaz);
+    plik << "<ID_MAGAZYNU>1</ID_MAGAZYNU>\r\n";
+    plik << "<SYMBOL_MAGAZYNU>MG</SYMBOL_MAGAZYNU>\r\n";
+    plik << "<ID_ROZRACHUNKU>0</ID_ROZRACHUNKU>\r\n";
+    plik << "<OBLICZANIE_WG_CEN>Netto</OBLICZANIE_WG_CEN>\r\n";
+    zapiszElementStaly(plik, "TYP_DOKUMENTU", rodzaj.typ);
+    plik << "<OPIS/>\r\n";
+    zapiszElementXml(plik, "SYM_WAL", rodzaj.symbolWaluty);
+    zapiszElementStaly(plik, "NR_PODSTAWY", numerDokumentuXml);
+    plik << "<ID_KASY>0</ID_KASY>\r\n";
+    plik << "<SYMBOL_KASY/>\r\n";
+    plik << "<ID_RACHUNKU>0</ID_RACHUNKU>\r\n";
+    plik << "<NUMER_RACHUNKU/>\r\n";
+    plik << "<TYP_PLATNIKA/>\r\n";
+    zapiszElementStaly(plik, "CZY_DOKUMENT_KOREKTY", rodzaj.korekta);
+    zapiszElementXml(plik, "WYROZNIK", licznikDokumentow);
+    plik << "<CZY_FAKTURA_ZALICZKOWA>0</CZY_FAKTURA_ZALICZKOWA>\r\n";
+    plik << "<CZY_FAKTURA_KONCOWA>0</CZY_FAKTURA_KONCOWA>\r\n";
+    plik << "<CZY_KOREKTA_FZAL>0</CZY_KOREKTA_FZAL>\r\n";
+    plik << "<CZY_KOREKTA_FZAL_KONCOWEJ>0</CZY_KOREKTA_FZAL_KONCOWEJ>\r\n";
+    plik << "<CZY_FZAL_100_PROCENT_BEZ_WZ>0</CZY_FZAL_100_PROCENT_BEZ_WZ>\r\n";
+    plik << "<CZY_FZAL_100_PROCENT_Z_WZ>0</CZY_FZAL_100_PROCENT_Z_WZ>\r\n";
+    zapiszElementStaly(plik, "POTWIERDZONY_UE", jedenLubZero(rodzaj.potwierdzonyUE));
+    zapiszElementStaly(plik, "CZY_FISKALNY", jedenLubZero(d.fiskalizacja() == "TAK"));
+    zapiszElementStaly(plik, "NR_DOKM", numerDokumentuXml);
+    zapiszElementStaly(plik, "FORMA_PLATNOSCI", forma.nazwa);
+    zapiszElementStaly(plik, "ID_FORMY_PLAT", forma.id);
+    plik << "<CZY_POZ_KOSZTOWE_BAZOWE>0</CZY_POZ_KOSZTOWE_BAZOWE>\r\n";
+    plik << "<TROJSTRONNY_UE>0</TROJSTRONNY_UE>\r\n";
+    plik << "<WEWNETRZNY>0</WEWNETRZNY>\r\n";
+    plik << "<MP>0</MP>\r\n";
+    plik << "<METODA_KASOWA>0</METODA_KASOWA>\r\n";
+    plik << "<ODWROTNY>0</ODWROTNY>\r\n";
+    plik << "<ZALICZKA_ODROCZONA>0</ZALICZKA_ODROCZONA>\r\n";
+    zapiszElementStaly(plik, "FAKTURA_DO_PARAGONU", jedenLubZero(zawieraKodJpk(kodyJpk, "FP")));
+    zapiszElementStaly(plik, "PODLEGA_PP", jedenLubZero(mpp));
+    zapiszPodzielonaPlatnosc(plik, d, mpp, numerDokumentuXml);
     plik << rodzajTransakcji(kodyJpk, [](std::string_view kody) {
         GotowyTekst wiersz;
         if (kody.size() >= 2)
@@ -402,31 +433,34 @@ void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& 
             wiersz << "<RODZAJ_TRANSAKCJI_HANDLOWEJ/>\r\n";
         return wiersz;
     });
+}
+
+// Numer kontrahenta po zamianach XML (idzie do trzech elementów). Dokument bez wiersza kontrahenta (np.
+// z pustym kluczem) ma puste identyfikatory; mapa się nie zmienia, więc kartoteka nie dostaje pustego elementu.
+const GotowyTekst& EksportWAPRO::numerKontrahentaXml(const DokumentListy& wpis) {
+    return numeryKontrahentowXml(wpis.d.kluczKontrahenta(), [&](std::string_view) {
+        GotowyTekst numer;
+        numer << xml(widokPola(wpis.wierszKontrahenta, POLE_NUMERU, ';'));
+        return numer;
+    });
+}
+
+// Element DATY: numery dni dat dokumentu.
+void EksportWAPRO::zapiszDaty(ZwartyDokument d, StrumienWyjsciowy& plik, const GotowyTekst& dataSprzedazy) {
     plik << "<DATY>\r\n";
     zapiszElementStaly(plik, "DATA_WYSTAWIENIA", numerDniaWystawienia(d.dataWystawienia(), numerDniaXml));
     zapiszElementStaly(plik, "DATA_SPRZEDAZY", dataSprzedazy);
     zapiszElementStaly(plik, "DATA_WPLYWU", numerDniaWplywu(dataWplywuZakupu(d), numerDniaXml));
     zapiszElementStaly(plik, "TERMIN_PLATNOSCI", numerDniaTerminu(d.terminZaplaty(), numerDniaXml));
     plik << "</DATY>\r\n";
-    plik << "<WARTOSCI_NAGLOWKA>\r\n";
-    const Wartosc zeroWaluty = staly(".0000"), zeroKursu = staly(".00000000");
-    zapiszElementXml(plik, "NETTO_SPRZEDAZY", d.sumaNetto());
-    zapiszElementXml(plik, "BRUTTO_SPRZEDAZY", d.sumaBrutto());
-    zapiszElementXml(plik, "NETTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaNetto_WWalucie()) : zeroWaluty);
-    zapiszElementXml(plik, "BRUTTO_SPRZEDAZY_WALUTA", walutowy ? kwota(d.sumaBrutto_WWalucie()) : zeroWaluty);
-    zapiszElementXml(plik, "NETTO_ZAKUPU", walutowy ? zeroWaluty : kwota(d.sumaNettoZakupu()));
-    zapiszElementXml(plik, "BRUTTO_ZAKUPU", walutowy ? zeroWaluty : kwota(d.sumaBruttoZakupu()));
-    zapiszElementXml(plik, "SUMA_NETTO_POZYCJI_FAKTURY_ZALICZKOWEJ", zeroWaluty);
-    zapiszElementXml(plik, "SUMA_NETTO_POZ_FZAL_WAL", zeroWaluty);
-    zapiszElementXml(plik, "KW_ROZRACH", d.sumaBrutto());
-    zapiszElementXml(plik, "KW_ROZRACH_W", walutowy ? kwota(d.sumaBrutto_WWalucie()) : zeroWaluty);
-    zapiszElementXml(plik, "KURS_WALUTY", walutowy ? kwota(d.kursWaluty()) : zeroKursu);
-    zapiszElementXml(plik, "KURS_WALUTY_PZ", walutowy ? kwota(d.kursWaluty()) : zeroKursu);
-    plik << "</WARTOSCI_NAGLOWKA>\r\n";
-    plik << "</NAGLOWEK_DOKUMENTU>\r\n";
+}
 
+// Element VAT: blok na każdą stawkę z netto lub VAT, w walutowym także stawka obca. Blok niesie netto i VAT
+// w PLN, bez brutto; datą VAT i kursu jest data sprzedaży.
+void EksportWAPRO::zapiszStawki(const DokumentListy& wpis, StrumienWyjsciowy& plik, const GotowyTekst& dataSprzedazy,
+                                bool walutowy) {
+    const ZwartyDokument d = wpis.d;
     plik << "<VAT>\r\n";
-    // Blok niesie netto i VAT w PLN, bez brutto.
     dane.stawkiWPliku.dokument(wpis, walutowy ? MIEJSCA_WALUTOWE : MIEJSCA_KRAJOWE);
     const Wartosc kurs = walutowy ? kwota(d.kursWaluty()) : staly("1.00000000");
     for (const BlokStawki& b : blokiStawek) {
@@ -434,8 +468,8 @@ void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& 
         // Blok także bez netto: korekta samego VAT zmienia VAT okresu.
         if (!koszykZNettoLubVat(d, k)) continue;
         const WartosciBloku w = {kwota(d.kwota(k.netto)), kwota(d.kwota(k.vat)),
-                                 walutowy ? kwota(d.kwota(k.nettoWWalucie)) : zeroWaluty,
-                                 walutowy ? kwota(d.kwota(k.vatWWalucie)) : zeroWaluty, kurs};
+                                 walutowy ? kwota(d.kwota(k.nettoWWalucie)) : ZERO_WALUTY,
+                                 walutowy ? kwota(d.kwota(k.vatWWalucie)) : ZERO_WALUTY, kurs};
         zapiszBlokStawki(plik, b.kod, w, dataSprzedazy, b.nettoIVatRazem, b.koniecRazem);
         dane.stawkiWPliku.wierszBezBrutto(k, d.kwota(k.netto), d.kwota(k.vat));
     }
@@ -446,7 +480,7 @@ void EksportWAPRO::zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& 
         zapiszBlokStawki(plik, kodStawkiObcej(d.VATOBCA1_stawka()), w, dataSprzedazy, true, false);
         dane.stawkiWPliku.wierszBezBrutto(k, d.kwota(k.netto), d.kwota(k.vat));
     }
-    plik << "</VAT>\r\n</DOKUMENT>\r\n";
+    plik << "</VAT>\r\n";
 }
 
 int EksportWAPRO::zapiszKontrahentaWAPRO(StrumienWyjsciowy& plik, const std::string& wiersz,

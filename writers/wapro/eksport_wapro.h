@@ -13,12 +13,12 @@
 #include "writers/wspolne/pamiec_ostatniego.h"
 #include "writers/wspolne/przygotowanie_eksportu.h"
 
-class c4_Exp_Ustawienia;
 class c4_Exp_Ust_WAPRO;
 class KluczeKontrahentow;
 class StrumienWyjsciowy;
+struct RodzajDokumentuWAPRO;  // typ dokumentu WAPRO i znaczniki od niego zależne
 
-class EksportWAPRO {
+class EksportWAPRO : public GenerowanieEksportu<EksportWAPRO, c4_Exp_Ust_WAPRO> {
 public:
     // Listy wyboru: dokumentyKrajowe (z zestawieniami SMRDF i MZKRFoFVS na końcu) i dokumentyWalutowe.
     static constexpr int LISTA_KRAJOWA = 0, LISTA_WALUTOWA = 1;
@@ -30,10 +30,6 @@ public:
 
     // true, gdy plik wyjściowy został utworzony i zapisany w całości.
     bool czyZapisano() const { return zapisano; }
-
-    // Wiersz tabeli eksportów okna głównego: ustawienia muszą być klasy c4_Exp_Ust_WAPRO.
-    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
-                        std::string_view nazwaPliku = {});
 
     // Element KONTRAHENT z wiersza mapy kontrahentów (pola 3..12); zwraca 0. klucze (gdy podane) dostają
     // KOD_KONTRAHENTA i teksty karty do ostrzeżenia o kodzie wspólnym dla różnych kontrahentów.
@@ -59,6 +55,13 @@ private:
                                     const c4_Exp_Ust_WAPRO& ustawienia);
     void zapiszDokument(const DokumentListy& wpis, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia,
                         bool walutowy);
+    // Części elementu DOKUMENT w kolejności pliku.
+    void zapiszOpisDokumentu(const DokumentListy& wpis, StrumienWyjsciowy& plik, const c4_Exp_Ust_WAPRO& ustawienia,
+                             const RodzajDokumentuWAPRO& rodzaj);
+    void zapiszDaty(ZwartyDokument d, StrumienWyjsciowy& plik, const GotowyTekst& dataSprzedazy);
+    void zapiszStawki(const DokumentListy& wpis, StrumienWyjsciowy& plik, const GotowyTekst& dataSprzedazy,
+                      bool walutowy);
+    const GotowyTekst& numerKontrahentaXml(const DokumentListy& wpis);
 
     // Bez zawijania przy dowolnej liczbie dokumentów.
     long long licznikDokumentow = 0;

@@ -8,10 +8,8 @@
 //
 // Nazwę pliku wyjściowego podaje okno główne (z pola nazwy, raz na generowanie); pusta daje nazwę domyślną.
 //
-// Wiersz tabeli eksportów okna głównego:
-//   static bool generuj(c4_Exp_Ustawienia& u, PokazWynikGenerowania pokaz = nullptr, std::string_view nazwa = {}) {
-//       return generujEksport<EksportRAMZES, c4_Exp_Ust_RAMZES>(u, pokaz, nazwa);
-//   }
+// Wiersz tabeli eksportów okna głównego (Eksport::generuj) eksport dziedziczy z GenerowanieEksportu:
+//   class EksportRAMZES : public GenerowanieEksportu<EksportRAMZES, c4_Exp_Ust_RAMZES> { ... };
 #pragma once
 
 #include <string_view>
@@ -21,11 +19,15 @@ class c4_Exp_Ustawienia;
 // Okno wyniku generowania (utworzono plik, plik bez żadnego dokumentu albo błąd zapisu); pokazuje je okno główne.
 using PokazWynikGenerowania = void (*)(bool zapisano, bool bezDokumentow);
 
-// Ustawienia innej klasy niż Ustawienia: false i niczego nie pokazuje.
+// Ustawienia innej klasy niż Ustawienia: false; pokazuje tylko to, co pokazuje Eksport::ustawieniaInnejKlasy(),
+// jeśli eksport ją ma.
 template <class Eksport, class Ustawienia>
 bool generujEksport(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik, std::string_view nazwaPliku) {
     const auto* wlasciwe = dynamic_cast<const Ustawienia*>(&ustawienia);
-    if (!wlasciwe) return false;
+    if (!wlasciwe) {
+        if constexpr (requires { Eksport::ustawieniaInnejKlasy(); }) Eksport::ustawieniaInnejKlasy();
+        return false;
+    }
     const Eksport eksport(*wlasciwe, nazwaPliku);
     const bool zapisano = eksport.czyZapisano();
     if (zapisano) {
@@ -35,3 +37,13 @@ bool generujEksport(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWy
     if (pokazWynik) pokazWynik(zapisano, eksport.dane.pominiecia.dokumentowWPliku() == 0);
     return zapisano;
 }
+
+// Podstawa eksportu: generuj dla tabeli eksportów okna głównego, z ustawieniami, które muszą być klasy Ustawienia.
+template <class Eksport, class Ustawienia>
+class GenerowanieEksportu {
+public:
+    static bool generuj(c4_Exp_Ustawienia& ustawienia, PokazWynikGenerowania pokazWynik = nullptr,
+                        std::string_view nazwaPliku = {}) {
+        return generujEksport<Eksport, Ustawienia>(ustawienia, pokazWynik, nazwaPliku);
+    }
+};

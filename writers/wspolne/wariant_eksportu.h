@@ -1,8 +1,9 @@
 // Czym eksporty różnią się w przygotowaniu danych: nazwa pliku, kroki na kopiach wczytanych, listy i rodzaje
 // dokumentów, wiersze kontrahentów i ich numery, pliki pomocnicze, dokumenty zbiorcze, data sprzedaży,
 // oznaczenia JPK_V7.
-// Każdy eksport opisuje swój wariant jedną stałą; przygotowanie czyta tylko ją. Jakie stawki format ma i co niesie
-// ich wiersz, wariant nie mówi: eksport podaje to przy zapisie (StawkiWPliku), z tych samych tabel, z których pisze.
+// Każdy eksport opisuje swój wariant jedną stałą, w której podaje tylko pola inne niż domyślne (wartości przy
+// polach niżej); przygotowanie czyta tylko ją. Jakie stawki format ma i co niesie ich wiersz, wariant nie mówi:
+// eksport podaje to przy zapisie (StawkiWPliku), z tych samych tabel, z których pisze.
 //
 // Punkty, w których eksporty się różnią, i pola, które je opisują:
 //   nazwa pliku                     przedrostek, rozszerzenie
