@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <new>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -55,6 +56,9 @@ std::vector<Format> formatyWyjsciowe() {
     }
     return formaty;
 }
+
+// Nazwa przypadku w wynikach testów: kod formatu.
+void PrintTo(const Format& format, std::ostream* os) { *os << format.kod; }
 
 const std::string KNTR = "KNTR - dane kontrahentów.csv";
 const std::string MZRD = "MZRD - mies. zest. rap. dobowych.csv";

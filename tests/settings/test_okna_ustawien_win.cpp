@@ -204,7 +204,9 @@ TEST_P(OknoUstawienKazdegoFormatu, ObiegOdOtwarciaDoZapisu) {
     testy::zapiszZrzutOkna(u, p.klasa);
 
     // Kontrolki: liczba, kolejność tworzenia, klasa, id, style, położenie, tekst, czcionka, rola.
-    const auto oczekiwane = oczekiwaneKontrolki().at(p.blok);
+    const auto bloki = oczekiwaneKontrolki();
+    ASSERT_EQ(bloki.count(p.blok), 1u) << "blok [" << p.blok << "] w KONTROLKI_OKIEN_USTAWIEN";
+    const auto& oczekiwane = bloki.at(p.blok);
     const auto k = dzieci(u);
     ASSERT_EQ(k.size(), oczekiwane.size());
     bool maPoleJpkFvzt = false;

@@ -324,6 +324,7 @@ TEST_F(UstawieniaKlas, ZapisKazdejKlasyIOdczytPoPrzebudowie) {
         }
         ASSERT_EQ(ustawieniaEksportu->zapiszUstawienia(), 0);
 
+        ASSERT_GT(k.liczbaKluczy, 0u) << "klasa bez ustawień rodzajów nie wybiera dokumentów";
         const auto linie = wiersze(plikUstawien());
         ASSERT_EQ(linie.size(), k.liczbaKluczy + 1);
         EXPECT_EQ(linie.back(), "");
@@ -344,6 +345,7 @@ TEST_F(UstawieniaKlas, PierwszyIOstatniWierszBlokuDomyslnego) {
         SCOPED_TRACE(k.kod);
         ustawFormat(k.kod);
         ASSERT_EQ(ustawieniaEksportu->zapiszUstawienia(), 0);
+        ASSERT_GT(k.liczbaKluczy, 0u) << "klasa bez ustawień rodzajów nie wybiera dokumentów";
         const auto linie = wiersze(plikUstawien());
         ASSERT_EQ(linie.size(), k.liczbaKluczy + 1);
         const std::string kod = k.kod;
