@@ -8,7 +8,7 @@
 #include "model/tekst.h"
 #include "readers/wspolne/data_z_pola.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/pola_dokumentu.h"
+#include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"

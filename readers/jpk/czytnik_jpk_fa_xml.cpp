@@ -14,7 +14,7 @@
 #include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/xml/czyszczenie_tekstu.h"
-#include "readers/wspolne/pola_dokumentu.h"
+#include "readers/wspolne/odczyt_dat_i_kwot.h"
 
 using namespace komunikaty_czytnikow;
 

@@ -10,7 +10,7 @@
 #include "readers/jpk/wspolne_jpk.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/xml/czyszczenie_tekstu.h"
-#include "readers/wspolne/pola_dokumentu.h"
+#include "readers/wspolne/odczyt_dat_i_kwot.h"
 
 using namespace komunikaty_czytnikow;
 

@@ -13,7 +13,7 @@
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/raks/czytnik_raks_xml.h"
 #include "readers/wspolne/forma_prawna.h"
-#include "readers/wspolne/pola_dokumentu.h"
+#include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "model/koszyki_stawek.h"
 
 namespace {

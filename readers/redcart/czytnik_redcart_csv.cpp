@@ -13,7 +13,7 @@
 #include "readers/redcart/faktury_wg_numeru.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/pola_dokumentu.h"
+#include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/stawki.h"

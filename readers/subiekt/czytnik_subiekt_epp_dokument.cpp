@@ -13,7 +13,7 @@
 #include "readers/subiekt/czytnik_subiekt_epp.h"
 #include "readers/subiekt/sekcja_epp.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/pola_dokumentu.h"
+#include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "model/koszyki_stawek.h"
 
 using namespace komunikaty_czytnikow;

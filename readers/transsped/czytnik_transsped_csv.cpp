@@ -11,7 +11,7 @@
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/pola_dokumentu.h"
+#include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/wspolne/pola_wiersza.h"
 
 using namespace komunikaty_czytnikow;

@@ -9,7 +9,7 @@
 #include "model/tekst.h"
 #include "readers/uber/slowa_zawierajace.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/pola_dokumentu.h"
+#include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 

@@ -14,7 +14,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
 #include "readers/wspolne/plik_wejsciowy.h"
-#include "readers/wspolne/pola_dokumentu.h"
+#include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/wspolne/raport_csv.h"
 
 // Czym raporty różnią się przy wczytaniu.

@@ -2,7 +2,7 @@
 
 #include "model/liczby_daty.h"
 #include "model/znaczniki.h"
-#include "readers/wspolne/pola_dokumentu.h"
+#include "readers/wspolne/odczyt_dat_i_kwot.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "readers/wspolne/pola_dokumentu.h"
+#include "readers/wspolne/odczyt_dat_i_kwot.h"
 
 #include "model/liczby_daty.h"
 #include "model/podsumowanie.h"
