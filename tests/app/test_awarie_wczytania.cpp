@@ -22,6 +22,7 @@
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/wspolne/awaria_przydzialu.h"
+#include "tests/wspolne/sklejanie_tekstu.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ protected:
     // tablice statyczne); przydziały drugiego przebiegu to miejsca, w których kolejno zawodzi pamięć.
     void przebiegBezAwarii(const FormatWczytania& w, Wzorzec& wzorzec) {
         std::string bajty;
-        ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + w.fikstura, bajty));
+        ASSERT_TRUE(pliki::wczytaj(testy::sciezkaFikstury(w.fikstura), bajty));
         wzorzec.sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
         ASSERT_TRUE(pliki::zapisz(wzorzec.sciezka, bajty));
         kodFormatuWejsciowego = w.kod;
