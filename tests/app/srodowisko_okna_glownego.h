@@ -14,6 +14,7 @@
 #include "platform/pamiec/kontrolka_pamieci.h"
 #include "platform/pliki.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
+#include "tests/wspolne/sklejanie_tekstu.h"
 
 namespace testy {
 
@@ -90,7 +91,7 @@ protected:
     // Fikstura jako plik o tej nazwie w folderze testu, wczytana poleceniem przez okno wyboru; ścieżka pliku.
     std::string wczytajFikstureJako(const std::string& fikstura, const std::string& nazwa) {
         std::string bajty;
-        EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + fikstura, bajty)) << fikstura;
+        EXPECT_TRUE(pliki::wczytaj(testy::sciezkaFikstury(fikstura), bajty)) << fikstura;
         const std::string sciezka = katalog.sciezka(nazwa);
         EXPECT_TRUE(pliki::zapisz(sciezka, bajty)) << sciezka;
         op.wybierzPlik(sciezka);

@@ -24,6 +24,7 @@
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/wspolne/awaria_przydzialu.h"
+#include "tests/wspolne/sklejanie_tekstu.h"
 
 namespace {
 
@@ -163,9 +164,8 @@ protected:
     // Fikstura skopiowana do katalogu testu i wczytana bez awarii dwa razy (pierwszy przebieg inicjuje
     // tablice statyczne); przydziały drugiego przebiegu to miejsca, w których kolejno zawodzi pamięć.
     void przebiegBezAwarii(const FormatWczytania& w, Wzorzec& wzorzec) {
-        std::string bajty, fikstura(KATALOG_FIKSTUR);
-        fikstura.append("/").append(w.fikstura);
-        ASSERT_TRUE(pliki::wczytaj(fikstura, bajty));
+        std::string bajty;
+        ASSERT_TRUE(pliki::wczytaj(testy::sciezkaFikstury(w.fikstura), bajty));
         wzorzec.sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
         ASSERT_TRUE(pliki::zapisz(wzorzec.sciezka, bajty));
         kodFormatuWejsciowego = w.kod;

@@ -21,6 +21,7 @@
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/wspolne/klasy_okien_win.h"
+#include "tests/wspolne/sklejanie_tekstu.h"
 #include "tests/wspolne/zrzut_okna_win.h"
 
 namespace {
@@ -482,8 +483,8 @@ TEST_F(OknoPorownania, DziesiecTysiecyKontrahentowOtwieraIZatwierdzaBezPrzerwy) 
     for (int i = 0; i < 10000; ++i) {
         Dokument dokument;
         dokument.typDok = "FVZT";
-        dokument.kluczKontrahenta = "K" + std::to_string(100000 + i);
-        dokument.nazwaPelnaKontrahenta = "Firma " + std::to_string(i);
+        dokument.kluczKontrahenta = testy::sklej({"K", std::to_string(100000 + i)});
+        dokument.nazwaPelnaKontrahenta = testy::sklej({"Firma ", std::to_string(i)});
         dokument.ulicaKontrahenta = "Ulica";
         dokument.NIP = std::to_string(1000000000 + i);
         wczytaneDokumenty->dodaj(dokument);

@@ -11,6 +11,7 @@
 #include "platform/operator_skryptowy.h"
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
+#include "tests/wspolne/sklejanie_tekstu.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieEdiBezPodsumowaniaZera) {
 
     std::string bajty, cudzyslow;
     ASSERT_TRUE(pliki::wczytaj(dobry, bajty));
-    ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/subiekt/cudzyslow.epp", cudzyslow));
+    ASSERT_TRUE(pliki::wczytaj(testy::sciezkaFikstury("subiekt/cudzyslow.epp"), cudzyslow));
     const ZapisKomunikatu nieWczytano{oknoGlowne, "Plik nie został wczytany", "Uwaga!", 0x2030};
     const ZapisKomunikatu urwany{
         nullptr, "Plik jest niekompletny: urywa się przed końcem.\r\nWyeksportuj go ponownie z programu źródłowego.",

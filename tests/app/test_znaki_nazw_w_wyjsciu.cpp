@@ -18,6 +18,7 @@
 #include "platform/pliki.h"
 #include "tests/app/srodowisko_okna_glownego.h"
 #include "tests/wspolne/rozpakowane.h"
+#include "tests/wspolne/sklejanie_tekstu.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const char* const RODZAJE[] = {"FVZT", "KFVZT", "FVSF", "KFVSF", "FVSN", "KFVSN"
 
 std::string fikstura(const std::string& nazwa) {
     std::string bajty;
-    EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + nazwa, bajty)) << nazwa;
+    EXPECT_TRUE(pliki::wczytaj(testy::sciezkaFikstury(nazwa), bajty)) << nazwa;
     return bajty;
 }
 

@@ -40,7 +40,9 @@ TEST(ZnacznikElementu, OtwarcieIZamkniecieGramatykaXml) {
         SCOPED_TRACE(p.tekst);
         std::size_t za = 0;
         EXPECT_EQ(znacznikElementu(p.tekst, p.znacznik, 0, za), p.pozycja);
-        if (p.pozycja != BRAK) EXPECT_EQ(za, p.za);
+        if (p.pozycja != BRAK) {
+            EXPECT_EQ(za, p.za);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/cp1250.h"
+#include "tests/wspolne/sklejanie_tekstu.h"
 
 namespace {
 
@@ -57,12 +58,14 @@ TEST(StronyKodowe, Utf8NaCp1250) {
         {std::string("a\0b", 3), std::string("a\0b", 3)},
         {"", ""},
         // Długie ciągi ASCII (szukane blokami po 16 bajtów) z literą tuż przed, na i za granicą bloku.
-        {std::string(15, 'a') + "\xC5\x82" + std::string(16, 'b') + "\xC4\x85" + std::string(33, 'c') + "\xC5",
-         std::string(15, 'a') + "\xB3" + std::string(16, 'b') + "\xB9" + std::string(33, 'c') + "\xC5"},
-        {std::string(40, 'x') + "\xE2\x82\xAC" + std::string(17, 'y'),
-         std::string(40, 'x') + "\x80" + std::string(17, 'y')},
+        {testy::sklej(
+             {std::string(15, 'a'), "\xC5\x82", std::string(16, 'b'), "\xC4\x85", std::string(33, 'c'), "\xC5"}),
+         testy::sklej({std::string(15, 'a'), "\xB3", std::string(16, 'b'), "\xB9", std::string(33, 'c'), "\xC5"})},
+        {testy::sklej({std::string(40, 'x'), "\xE2\x82\xAC", std::string(17, 'y')}),
+         testy::sklej({std::string(40, 'x'), "\x80", std::string(17, 'y')})},
         // Zapis dłuższy od znaku daleko w tekście: w miejscu reszta przechodzi do nowego tekstu.
-        {std::string(50, 'x') + utf8(u8"ЩЩ") + utf8(u8"ół"), std::string(50, 'x') + "SzczSzczół"},
+        {testy::sklej({std::string(50, 'x'), utf8(u8"ЩЩ"), utf8(u8"ół")}),
+         testy::sklej({std::string(50, 'x'), "SzczSzczół"})},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(konwertujUtf8NaCp1250(p.wejscie), p.wynik) << p.wejscie;

@@ -22,6 +22,7 @@
 #include "readers/wspolne/wczytanie.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/wspolne/katalog_tymczasowy.h"
+#include "tests/wspolne/sklejanie_tekstu.h"
 
 namespace testy {
 
@@ -59,7 +60,7 @@ public:
     // pisze obok pliku wejściowego, nie zmienia wtedy fikstur.
     std::string plikZFikstury(const std::string& fikstura, const std::string& nazwa) {
         std::string bajty;
-        EXPECT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + fikstura, bajty)) << fikstura;
+        EXPECT_TRUE(pliki::wczytaj(testy::sciezkaFikstury(fikstura), bajty)) << fikstura;
         return plik(nazwa, bajty);
     }
 

@@ -85,7 +85,7 @@ struct OpisZestawienia {
 };
 
 struct WariantEksportu {
-    std::string_view przedrostek;   // przed nazwą pliku (zwykle pusty)
+    std::string_view przedrostek = {};  // przed nazwą pliku (zwykle pusty)
     std::string_view rozszerzenie;  // ".imp", ".xml" ...
     int miejscaDziesietne = 2;      // kwoty pisane wprost do strumienia
     // Strona kodowa wierszy mapy kontrahentów (klucze i pliki pomocnicze zostają w Windows-1250).
@@ -116,7 +116,7 @@ struct WariantEksportu {
     // Lista, której dokumenty z pustą datą sprzedaży dostają datę wystawienia (po zestawieniach); -1: żadna.
     int listaDatySprzedazy = -1;
 
-    std::span<const std::string_view> rodzajeJpk;  // rodzaje, którym nadaje się oznaczenia JPK_V7
+    std::span<const std::string_view> rodzajeJpk = {};  // rodzaje, którym nadaje się oznaczenia JPK_V7
 
     bool zbiorKontrahentow = false;  // przygotowanie kończy się zbiorem różnych kontrahentów
 

@@ -9,6 +9,7 @@
 #include "tests/readers/sprawdz_dokument.h"
 #include "tests/readers/sprawdz_komunikat.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/wspolne/sklejanie_tekstu.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST(CzytnikJpkFaXml, BrakNipuPodatnikaPokazujeBladIWczytujeDalej) {
 
 TEST(CzytnikJpkFaXml, PlikBezFakturDajeBlad584) {
     testy::sprawdzBladBudowy<CzytnikJpkFaXml>(
-        std::string(NAGLOWEK_FA) + "<FakturaCtrl></FakturaCtrl></JPK>",
+        testy::sklej({NAGLOWEK_FA, "<FakturaCtrl></FakturaCtrl></JPK>"}),
         "Plik ma nieprawidłową strukturę!\r\nPlik musi być w formacie JPK_FA\r\n\r\nSprawdź format pliku "
         "otwierając go Notatnikiem, następnie wyszukaj frazę \"JPK_\"",
         "Błąd 584");

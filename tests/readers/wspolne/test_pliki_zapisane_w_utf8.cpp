@@ -12,6 +12,7 @@
 #include "readers/transsped/czytnik_transsped_csv.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/srodowisko_czytnika.h"
+#include "tests/wspolne/sklejanie_tekstu.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(PlikiZapisaneWUtf8, CzytajaSieJakWWindows1250) {
     for (const Format& f : formaty) {
         SCOPED_TRACE(f.kod);
         std::string oryginal;
-        ASSERT_TRUE(pliki::wczytaj(std::string(KATALOG_FIKSTUR) + "/" + f.fikstura, oryginal));
+        ASSERT_TRUE(pliki::wczytaj(testy::sciezkaFikstury(f.fikstura), oryginal));
         const std::string wUtf8 = platforma::cp1250NaUtf8(oryginal);
         ASSERT_NE(wUtf8, oryginal);  // fikstura ma polskie litery
         const std::string wzor = wczytajBajty(f, oryginal);

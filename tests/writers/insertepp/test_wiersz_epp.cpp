@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/wspolne/sklejanie_tekstu.h"
 #include "writers/insertepp/wiersz_epp.h"
 
 namespace {
@@ -67,8 +68,8 @@ TEST(WierszEpp, PolaTekstuStaleIKoniecWiersza) {
         {"tab\tulator", "\"tab ulator\""},
         {std::string("\0\x01\x1a\x1f\x7f\x7e\x80", 7), std::string("\"     \x7e\x80\"")},
         {"\"\t\"", "\"\"\" \"\"\""},
-        {std::string(40, '"'), "\"" + std::string(80, '"') + "\""},
-        {std::string(33, 'x') + "\r", "\"" + std::string(33, 'x') + " \""},
+        {std::string(40, '"'), testy::sklej({"\"", std::string(80, '"'), "\""})},
+        {testy::sklej({std::string(33, 'x'), "\r"}), testy::sklej({"\"", std::string(33, 'x'), " \""})},
     };
     BuforWiersza bufor;
     for (const auto& p : przypadki) {
