@@ -112,7 +112,6 @@ static_assert(wierszeFormatow(czytniki, &OpisCzytnika::kod, FORMATY_WEJSCIOWE),
 
 KoniecWczytania odrzucWczytaniePoBledzieCzytnika(ListaDokumentow& lista, void (*pokazNieWczytano)()) {
     lista.clear();
-    wyzerujPominieteDokumenty();
     pokazNieWczytano();
     return KoniecWczytania::odrzucono;
 }

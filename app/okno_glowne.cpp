@@ -85,7 +85,6 @@ void odswiez() {
 void nowaPustaListaDokumentow() {
     zwolnijListeDokumentow(wczytaneDokumenty);
     wczytaneDokumenty = new ListaDokumentow();
-    wyzerujPominieteDokumenty();
 }
 
 // Domyślny format podmiotu na liście: wyszukiwanie przedrostkiem listy, kod z tekstu listy.
@@ -178,8 +177,8 @@ void wczytajPlikWejsciowy() {
     }
     // Nowy rejestr powstaje obok poprzedniego i zastępuje go dopiero po udanym wczytaniu: nieudane wczytanie
     // (błąd pliku, anulowany wybór, brak pamięci, plik bez dokumentów) zostawia poprzedni w całości, także
-    // liczniki jego podsumowania i folder, do którego okno wyboru przeniosło bieżący katalog, a zrzut rejestru
-    // odrzuconego pliku nie zastępuje wcześniejszego.
+    // folder, do którego okno wyboru przeniosło bieżący katalog, a zrzut rejestru odrzuconego pliku nie zastępuje
+    // wcześniejszego. Liczniki podsumowania ma każde wczytanie swoje.
     std::string katalog;
     std::unique_ptr<ListaDokumentow> lista;
     try {
@@ -190,8 +189,6 @@ void wczytajPlikWejsciowy() {
         return;
     }
     Wczytanie wczytanie(*lista);
-    PominieteDokumenty poprzedniePominiete;
-    zamienPominieteDokumenty(poprzedniePominiete);
     bool bezDokumentow = false;
     {
         OdlozonyZrzut zrzut;
@@ -212,7 +209,6 @@ void wczytajPlikWejsciowy() {
             zrzut.przyjmij();
         } else {
             lista.reset();
-            zamienPominieteDokumenty(poprzedniePominiete);
             try {
                 platforma::ustawBiezacyKatalog(katalog);
             } catch (...) {

@@ -134,6 +134,6 @@ void pokazFormyPlatnosci(platforma::Uchwyt wlasciciel, const OknoFormPlatnosci& 
                                   platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE);
         return;
     }
-    platforma::pokazKomunikat(wlasciciel, tekstFormPlatnosci(okno, zbierzFormyPlatnosci()), "",
-                              platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA);
+    platforma::pokazKomunikat(wlasciciel, tekstFormPlatnosci(okno, zbierzFormyPlatnosci(*wczytaneDokumenty)),
+                              "", platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA);
 }

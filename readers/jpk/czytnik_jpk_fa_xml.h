@@ -18,8 +18,9 @@ public:
     // NIP podatnika, faktury na dokumenty, proponowana nazwa i podsumowanie.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
-    Dokument odczytajFaktureSprzedazy(std::string_view faktura);
-    Dokument odczytajFaktureZakupu(std::string_view faktura);
+    // Jedna faktura na dokument; pola nie do odczytania liczy w licznikach wczytania.
+    Dokument odczytajFaktureSprzedazy(std::string_view faktura, LicznikiWczytania& liczniki);
+    Dokument odczytajFaktureZakupu(std::string_view faktura, LicznikiWczytania& liczniki);
 
     const std::string& nipWlasny() const { return wlasnyNip; }
 
@@ -31,6 +32,6 @@ private:
     ElementyWiersza pola;  // elementy bieżącej faktury
 
     // Faktura już przeczytana w jednym przejściu (elementy wiersza).
-    Dokument odczytajFaktureSprzedazy(const ElementyWiersza& faktura);
-    Dokument odczytajFaktureZakupu(const ElementyWiersza& faktura);
+    Dokument odczytajFaktureSprzedazy(const ElementyWiersza& faktura, LicznikiWczytania& liczniki);
+    Dokument odczytajFaktureZakupu(const ElementyWiersza& faktura, LicznikiWczytania& liczniki);
 };

@@ -386,12 +386,13 @@ const std::string& KontrahenciJpk::nazwaKraju(std::string_view kod) {
     return ostatniaNazwaKraju;
 }
 
-Dokument dokumentZWierszaJpk(const WierszeEwidencjiJpk& wiersze, std::string_view wiersz) {
+Dokument dokumentZWierszaJpk(const WierszeEwidencjiJpk& wiersze, std::string_view wiersz,
+                             LicznikiWczytania& liczniki) {
     Dokument d = utworzDokument();
     ElementyWiersza e(wiersze.elementy);
     e.przeczytaj(wiersz);
     KontrahenciJpk kontrahenci;
-    wiersze.wypelnij(e, wiersz, d, kontrahenci);
+    wiersze.wypelnij(e, wiersz, d, kontrahenci, liczniki);
     return d;
 }
 
@@ -485,7 +486,7 @@ std::string opisEksportuJpk(std::string_view eksport) {
 
 // Świeżo wczytany tekst pliku: bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie
 // pliku urwanego (i wycięcie deklaracji). false: okno już pokazane.
-bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
+bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, LicznikiWczytania& liczniki) {
     usunKonczaceZnakiZerowe(tekst);
     const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst);
     oczyscTekstJpk(tekst, opis.zPrefiksemEtd);
@@ -506,11 +507,11 @@ bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
         odrzucPlikNiekompletny(opis.tytulBledu);
         return false;
     }
-    if (!przyjmijKodowaniePliku(przygotowany.kodowanie, opis.tytulBledu)) return false;
+    if (!przyjmijKodowaniePliku(przygotowany.kodowanie, opis.tytulBledu, liczniki)) return false;
     if (eksporty.size() > 1) {
         std::vector<std::string> opisy;
         for (const EksportWTekscie& e : eksporty) opisy.push_back(opisEksportuJpk(e.tekst));
-        zanotujZlaczoneEksporty(opisy);
+        liczniki.zanotujZlaczoneEksporty(opisy);
     }
     if (opis.bezDeklaracji) usunDeklaracje(tekst, eksporty);
     return true;
@@ -520,7 +521,9 @@ bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
 
 KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst,
                               unsigned char& status) {
-    return wczytajPlikXml(wczytanie, status, tekst, [&opis](std::string& t) { return przygotujPlikJpk(opis, t); });
+    return wczytajPlikXml(wczytanie, status, tekst, [&opis, &wczytanie](std::string& t) {
+        return przygotujPlikJpk(opis, t, wczytanie.liczniki);
+    });
 }
 
 KoniecWczytania CzytnikEwidencjiJpk::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikJpk(wczytanie, opis, tekstPliku, status); }
@@ -534,13 +537,13 @@ KoniecWczytania CzytnikEwidencjiJpk::przetworzPlik(Wczytanie& wczytanie) {
     for (std::string_view wiersz : zakupy) {
         wierszZakupu.przeczytaj(wiersz);
         wyczyscRekord(rekord);
-        wypelnijZakup(wierszZakupu, wiersz, rekord, kontrahenci);
+        wypelnijZakup(wierszZakupu, wiersz, rekord, kontrahenci, wczytanie.liczniki);
         wczytanie.lista.dodaj(rekord);
     }
     for (std::string_view wiersz : sprzedaz) {
         wierszSprzedazy.przeczytaj(wiersz);
         wyczyscRekord(rekord);
-        wypelnijSprzedaz(wierszSprzedazy, wiersz, rekord, kontrahenci);
+        wypelnijSprzedaz(wierszSprzedazy, wiersz, rekord, kontrahenci, wczytanie.liczniki);
         wczytanie.lista.dodaj(rekord);
     }
     std::string().swap(tekstPliku);  // już do niczego: pamięć wraca przed eksportem

@@ -88,9 +88,10 @@ struct OpisPlikuJpk {
 KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst,
                               unsigned char& status);
 
-// Wiersz ewidencji (widok na oczyszczony tekst), już przeczytany w e, na świeży dokument dołożony do listy.
+// Wiersz ewidencji (widok na oczyszczony tekst), już przeczytany w e, na świeży dokument dołożony do listy; pola
+// nie do odczytania liczone w licznikach wczytania.
 using WypelnienieWierszaJpk = void (*)(const ElementyWiersza& e, std::string_view wiersz, Dokument& dokument,
-                                      KontrahenciJpk& kontrahenci);
+                                      KontrahenciJpk& kontrahenci, LicznikiWczytania& liczniki);
 // Wiersze jednego rodzaju (zakupu albo sprzedaży): elementy, których zawartości czytnik bierze (czytane w jednym
 // przejściu po wierszu), i wypełnienie dokumentu.
 struct WierszeEwidencjiJpk {
@@ -98,7 +99,8 @@ struct WierszeEwidencjiJpk {
     WypelnienieWierszaJpk wypelnij;
 };
 // Jeden wiersz na świeży dokument (utworzDokument), z własnymi elementami i pamięcią kontrahentów.
-Dokument dokumentZWierszaJpk(const WierszeEwidencjiJpk& wiersze, std::string_view wiersz);
+Dokument dokumentZWierszaJpk(const WierszeEwidencjiJpk& wiersze, std::string_view wiersz,
+                             LicznikiWczytania& liczniki);
 
 // Wspólna część czytników ewidencji JPK_V7 i JPK_VAT; czytnik daje opis pliku i odczyt wierszy.
 class CzytnikEwidencjiJpk {

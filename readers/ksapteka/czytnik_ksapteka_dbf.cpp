@@ -37,6 +37,6 @@ KoniecWczytania CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(Wczytanie& wczytanie, 
         pokazBladStruktury(wlasciciel);
         return KoniecWczytania::odrzucono;
     }
-    wczytanie.lista = zbudujListeDokumentowDbf(tabela, mapa);
+    wczytanie.lista = zbudujListeDokumentowDbf(tabela, mapa, wczytanie.liczniki);
     return zakonczWczytanie(wczytanie, wlasciciel);
 }

@@ -191,18 +191,18 @@ KoniecWczytania CzytnikOptimaXml::przetworzPlik(Wczytanie& wczytanie) {
     const WidokiElementow wpisySprzedazy =
         widokiZawartosciZnacznika("REJESTR_SPRZEDAZY_VAT", sprzedaz);
     zarezerwujDokumenty(wczytanie.lista, wpisyZakupu.size() + wpisySprzedazy.size());
-    for (std::string_view wpis : wpisyZakupu) wczytanie.lista.dodaj(odczytajDokument(wpis));
-    for (std::string_view wpis : wpisySprzedazy) wczytanie.lista.dodaj(odczytajDokument(wpis));
+    for (std::string_view wpis : wpisyZakupu) wczytanie.lista.dodaj(odczytajDokument(wpis, wczytanie.liczniki));
+    for (std::string_view wpis : wpisySprzedazy) wczytanie.lista.dodaj(odczytajDokument(wpis, wczytanie.liczniki));
     oznaczDokumentyZagraniczne(wczytanie.lista);
     return zakonczWczytanie(wczytanie);
 }
 
-Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
+Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w, LicznikiWczytania& liczniki) {
     ElementyWiersza& e = elementyWpisu;
     e.przeczytaj(w);
     auto tekstPola = [&e](const char* nazwa) { return tekstZawartosci(e.zawartosc(nazwa)); };
     auto liczbaPola = [&e](const char* nazwa) { return liczbaZawartosci(e.zawartosc(nazwa)); };
-    PolaDokumentu pola(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu pola(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     const auto kwotaElementu = [&pola](std::string_view tekst, const char* nazwa) {
         return pola.kwota(widokZawartosciZnacznika(nazwa, tekst));
     };

@@ -109,7 +109,7 @@ KoniecWczytania CzytnikRaksXml::przetworzPlik(Wczytanie& wczytanie) {
     Dokument rekord;
     for (std::string_view wiersz : wiersze) {
         wyczyscRekord(rekord);
-        odczytajDokument(rekord, wiersz);
+        odczytajDokument(rekord, wiersz, wczytanie.liczniki);
         lista.dodaj(rekord);
     }
     return zakonczWczytanie(wczytanie);

@@ -618,7 +618,7 @@ KoniecWczytania CzytnikSubiektEpp::przetworzPlik(Wczytanie& wczytanie) {
     if (urwany) return odrzucPlikNiekompletny(lista, TYTUL_BLAD_211);
     // Wyjątek (brak pamięci albo inny) wychodzi do polecenia wczytania, które odrzuca niepełny rejestr.
     for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
-        switch (przetworzSekcje(lista, trescEksportu(eksport(tekst, poczatkiEksportow, i)))) {
+        switch (przetworzSekcje(wczytanie, trescEksportu(eksport(tekst, poczatkiEksportow, i)))) {
             case BudowaPliku::cala: break;
             case BudowaPliku::bledna:
                 // Sekcja bez "[ZAWARTOSC]" albo z drugą: nic z pliku nie zostaje na liście.
@@ -629,13 +629,14 @@ KoniecWczytania CzytnikSubiektEpp::przetworzPlik(Wczytanie& wczytanie) {
         }
     }
     oznaczDokumentyZagraniczne(lista);
-    zanotujZlaczoneEksporty(poczatkiEksportow.size());
-    if (liniaBezKonca) zanotujLinieBezKonca(*liniaBezKonca);
+    wczytanie.liczniki.zanotujZlaczoneEksporty(poczatkiEksportow.size());
+    if (liniaBezKonca) zanotujLinieBezKonca(wczytanie.liczniki, *liniaBezKonca);
     zapytajOMnemonik(lista);
     return zakonczWczytanie(wczytanie);
 }
 
-CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumentow& lista, std::string_view caly) {
+CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(Wczytanie& wczytanie, std::string_view caly) {
+    ListaDokumentow& lista = wczytanie.lista;
     // Sekcje: od znaku za "[NAGLOWEK]" (koniec jego wiersza) do następnego znacznika.
     std::vector<std::size_t> znaczniki, zawartosci;
     znajdzZnaczniki(caly, znaczniki, zawartosci);
@@ -687,7 +688,8 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumento
                 dokumenty.push_back({std::move(klucz), tekstSekcji});
                 ostatniaDokumentem = i + 1 == znaczniki.size();
             } else if (naglowek.find_first_not_of(' ') != std::string_view::npos) {
-                policzPominietyDokument(POMINIETE_INNY_RODZAJ_EDI);  // dokument innego rodzaju (zamówienie, WZ, ...)
+                // Dokument innego rodzaju (zamówienie, WZ, ...).
+                wczytanie.liczniki.policzPominietyDokument(POMINIETE_INNY_RODZAJ_EDI);
             }
             continue;
         }
@@ -738,9 +740,9 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumento
         // Scalenie ze świeżym dokumentem dałoby dokładnie dokument przekonwertowany: wypełniany wprost w rekordzie.
         wyczyscRekord(dokument);
         if (raport)
-            wypelnijRaportDobowy(tekstSekcji, dokument);
+            wypelnijRaportDobowy(tekstSekcji, dokument, wczytanie.liczniki);
         else
-            wypelnijDokument(tekstSekcji, dokument);
+            wypelnijDokument(tekstSekcji, dokument, wczytanie.liczniki);
         // Wiersze stawek dają sumy nagłówka w każdym dokumencie: w ostatniej sekcji pliku różnica to urwanie,
         // wcześniej wiersz zgubiony albo nadmiarowy.
         if (ostatniaDokumentem && miejsce.numer + 1 == dokumenty.size())

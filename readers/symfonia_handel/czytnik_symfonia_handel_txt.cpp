@@ -255,22 +255,22 @@ KoniecWczytania CzytnikSymfoniaHandelTxt::przetworzPlik(Wczytanie& wczytanie) {
         for (std::string_view blok : bloki) {
             const KluczeLinii klucze(blok);
             if (czyAnulowany(blok, klucze)) {
-                policzPominietyDokument(POMINIETE_ANULOWANE);
+                wczytanie.liczniki.policzPominietyDokument(POMINIETE_ANULOWANE);
             } else {
                 wyczyscRekord(rekord);
-                odczytajDokument(rekord, blok, klucze);
+                odczytajDokument(rekord, blok, klucze, wczytanie.liczniki);
                 lista.dodaj(rekord);
             }
         }
     }
-    zanotujZlaczoneEksporty(czesci.size());
+    wczytanie.liczniki.zanotujZlaczoneEksporty(czesci.size());
     oznaczDokumentyZagraniczne(wczytanie.lista);
-    zanotujKoniecBezKoncaLinii(czesci);
+    zanotujKoniecBezKoncaLinii(czesci, wczytanie.liczniki);
     return zakonczWczytanie(wczytanie);
 }
 
 void CzytnikSymfoniaHandelTxt::zanotujKoniecBezKoncaLinii(
-    const std::vector<std::array<std::vector<std::string_view>, 2>>& czesci) const {
+    const std::vector<std::array<std::vector<std::string_view>, 2>>& czesci, LicznikiWczytania& liczniki) const {
     // Część przed doklejoną kończy się tam, gdzie ona; ostatnia tam, gdzie plik (przed dopisanym LF).
     const std::vector<std::string_view> teksty = czesciTekstu(tekstPliku, poczatkiEksportow);
     for (std::size_t i = 0; i < teksty.size() && i < czesci.size(); ++i) {
@@ -289,6 +289,6 @@ void CzytnikSymfoniaHandelTxt::zanotujKoniecBezKoncaLinii(
                                                                            ? std::string_view::npos
                                                                            : koniec - rowna - 1));
         }
-        zanotujLinieBezKonca(linia);
+        zanotujLinieBezKonca(liczniki, linia);
     }
 }

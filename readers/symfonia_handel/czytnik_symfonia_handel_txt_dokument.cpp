@@ -217,11 +217,13 @@ void dodaj(Dokument& d, const KoszykStawki& k, const LiniaStawki& l) {
 
 }  // namespace
 
-void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok) const {
-    odczytajDokument(d, blok, KluczeLinii(blok));
+void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok,
+                                                LicznikiWczytania& liczniki) const {
+    odczytajDokument(d, blok, KluczeLinii(blok), liczniki);
 }
 
-void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok, const KluczeLinii& klucze) const {
+void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok, const KluczeLinii& klucze,
+                                                LicznikiWczytania& liczniki) const {
     // Każdy odczyt jak wartoscKluczaLinii(blok, klucz), bez przeszukiwania bloku od nowa.
     const auto wartosc = [&klucze](std::string_view klucz) { return klucze.wartosc(klucz); };
 
@@ -256,7 +258,7 @@ void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view bl
     KluczeBezRozliczen bez(blok);
     KluczeBezRozliczen* const b = &bez;
     const KluczeLinii* const kb = bez.czyZmieniony() ? nullptr : &klucze;
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     d.dataWystawienia = data(p, {{&klucze, b, "data_obcy "}, {kb, b, "data "}, {kb, b, "dataWystawienia "}});
     d.dataSprzedazy = data(p, {{&klucze, b, "datasp "}, {kb, b, "dataSprzedazy "}, {kb, b, "dataZakupu "}});
     if (d.dataSprzedazy.empty()) d.dataSprzedazy = d.dataWystawienia;

@@ -112,11 +112,12 @@ bool CzytnikUnifirmaXml::czyWierszSum(const std::vector<std::string>& komorki) c
     return true;
 }
 
-void CzytnikUnifirmaXml::odczytajDokument(Dokument& d, const std::vector<std::string>& komorki) const {
+void CzytnikUnifirmaXml::odczytajDokument(Dokument& d, const std::vector<std::string>& komorki,
+                                          LicznikiWczytania& liczniki) const {
     d.rodzTrans = "KRJ";
     d.typDok = rodzajDokumentow;
     if (const std::string* k = komorka(komorki, NR_DOKUMENTU)) d.numerDok = *k;
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     if (const std::string* k = komorka(komorki, DATA_WYSTAWIENIA)) p.data(*k, d.dataWystawienia);
     d.dataSprzedazy = d.dataWystawienia;
     if (const std::string* k = komorka(komorki, DATA_PLATNOSCI)) p.data(*k, d.terminZaplaty);
@@ -189,7 +190,7 @@ KoniecWczytania CzytnikUnifirmaXml::przetworzPlik(Wczytanie& wczytanie) {
         for (std::string_view k : widoki) komorki.push_back(tekstKomorki(k, true));
         if (czyWierszSum(komorki)) continue;
         wyczyscRekord(rekord);
-        odczytajDokument(rekord, komorki);
+        odczytajDokument(rekord, komorki, wczytanie.liczniki);
         wczytanie.lista.dodaj(rekord);
     }
     return zakonczWczytanie(wczytanie);

@@ -388,12 +388,12 @@ void CzytnikWaproMagXml::wczytajKontrahentow() {
         kartotekaKontrahentow[tekst(kontrahent, "ID_KONTRAHENTA")] = rekordKontrahenta(kontrahent);
 }
 
-void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
+void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e, LicznikiWczytania& liczniki) {
     ElementyWiersza& el = elementyDokumentu;
     el.przeczytaj(e);
     auto tekstPola = [&el](std::string_view nazwa) { return tekstZawartosci(el.zawartosc(nazwa)); };
     auto liczbaPola = [&el](std::string_view nazwa) { return liczbaZawartosci(el.zawartosc(nazwa)); };
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     auto kwotaPola = [&el, &p](std::string_view nazwa) { return kwotaZawartosci(p, el.zawartosc(nazwa)); };
     auto dataPola = [&el, &p](std::string_view nazwa) { return dataZawartosci(p, el.zawartosc(nazwa)); };
     d.waluta = przyciety(wielkimiLiterami(tekstPola("SYM_WAL")));
@@ -527,7 +527,7 @@ KoniecWczytania CzytnikWaproMagXml::przetworzPlik(Wczytanie& wczytanie) {
     Dokument rekord;
     for (std::string_view element : dokumenty) {
         wyczyscRekord(rekord);
-        odczytajDokument(rekord, element);
+        odczytajDokument(rekord, element, wczytanie.liczniki);
         wczytanie.lista.dodaj(rekord);
     }
     oznaczDokumentyZagraniczne(wczytanie.lista, true);

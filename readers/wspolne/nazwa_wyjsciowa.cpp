@@ -29,13 +29,14 @@ void zaproponujNazwePlikuWyjsciowego(Wczytanie& wczytanie) {
     if (!nazwa.empty()) wczytanie.nazwaWyjsciowa = std::move(nazwa);
 }
 
-void pokazPodsumowanieWczytania(const ListaDokumentow& lista, platforma::Uchwyt wlasciciel) {
-    platforma::pokazInformacje(wlasciciel, podsumowanieWczytanych(lista), komunikaty_czytnikow::TYTUL_PODSUMOWANIA);
+void pokazPodsumowanieWczytania(const Wczytanie& wczytanie, platforma::Uchwyt wlasciciel) {
+    platforma::pokazInformacje(wlasciciel, podsumowanieWczytanych(wczytanie.lista, wczytanie.liczniki),
+                               komunikaty_czytnikow::TYTUL_PODSUMOWANIA);
 }
 
 KoniecWczytania zakonczWczytanie(Wczytanie& wczytanie, platforma::Uchwyt wlasciciel) {
     przytnijCzesciAdresow(wczytanie.lista);
     zaproponujNazwePlikuWyjsciowego(wczytanie);
-    pokazPodsumowanieWczytania(wczytanie.lista, wlasciciel);
+    pokazPodsumowanieWczytania(wczytanie, wlasciciel);
     return KoniecWczytania::wczytano;
 }

@@ -14,9 +14,9 @@ std::string proponowanaNazwaPlikuWyjsciowego(const std::string& sciezka);
 // ją bez zmian, a polecenie wczytania pole nazwy).
 void zaproponujNazwePlikuWyjsciowego(Wczytanie& wczytanie);
 
-// Okno podsumowania dokumentów listy wczytania: pusty tytuł, ikona informacji, zadaniowe (bez właściciela albo
-// z podanym).
-void pokazPodsumowanieWczytania(const ListaDokumentow& lista, platforma::Uchwyt wlasciciel = nullptr);
+// Okno podsumowania wczytania (dokumenty jego listy i jego liczniki): pusty tytuł, ikona informacji, zadaniowe
+// (bez właściciela albo z podanym).
+void pokazPodsumowanieWczytania(const Wczytanie& wczytanie, platforma::Uchwyt wlasciciel = nullptr);
 
 // Koniec udanego wczytania: części adresów przycięte (przytnijCzesciAdresow), proponowana nazwa, potem okno
 // podsumowania (bez właściciela albo z podanym). Wynik: wczytano.

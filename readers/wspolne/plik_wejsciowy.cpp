@@ -48,9 +48,8 @@ void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tyt
 
 namespace {
 
-// Plik odrzucony w wczytajPlik, zanim na liście był dokument: podsumowanie pominiętych bez niczego z pliku.
+// Plik odrzucony w wczytajPlik, zanim na liście był dokument.
 void odrzucPlikPrzedDokumentami(const std::string& tekstBledu, const std::string& tytulBledu) {
-    wyzerujPominieteDokumenty();
     odrzucPlikZaStrukture(tekstBledu, tytulBledu);
 }
 

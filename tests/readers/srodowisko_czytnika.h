@@ -33,8 +33,6 @@ public:
         poleNazwyPlikuWyjsciowego = pole.uchwyt();
         sciezkaPlikuWejsciowego.clear();
         plikWczytany = false;
-        // Jak okno główne przy nowej liście: pominięte dokumenty liczone od zera.
-        wyzerujPominieteDokumenty();
         op.ustawCzas(2024, 4, 15);
     }
     ~SrodowiskoCzytnika() {
@@ -43,7 +41,6 @@ public:
         poleNazwyPlikuWyjsciowego = poprzedniePole;
         sciezkaPlikuWejsciowego.clear();
         plikWczytany = false;
-        wyzerujPominieteDokumenty();
     }
     SrodowiskoCzytnika(const SrodowiskoCzytnika&) = delete;
     SrodowiskoCzytnika& operator=(const SrodowiskoCzytnika&) = delete;

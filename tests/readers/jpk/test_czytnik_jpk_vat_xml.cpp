@@ -67,6 +67,7 @@ TEST(CzytnikJpkVatXml, PlikZWierszamiZakupuISprzedazy) {
 
 // Znak netto w groszach: pola sumujące się do zera tylko w groszach nie dają rodzaju, grosz daje.
 TEST(CzytnikJpkVatXml, RodzajZeZnakuNettoWGroszach) {
+    LicznikiWczytania liczniki;
     const std::pair<const char*, const char*> sprzedaz[] = {
         {"<K_15>-0.30</K_15><K_17>0.20</K_17><K_19>0.10</K_19>", ""},
         {"<K_19>0.01</K_19>", "FVSN"},
@@ -76,10 +77,11 @@ TEST(CzytnikJpkVatXml, RodzajZeZnakuNettoWGroszach) {
         {"<K_20>0.01</K_20>", "FVSN"},
     };
     for (const auto& [wiersz, typDok] : sprzedaz)
-        EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentSprzedazy(wiersz).typDok, typDok) << wiersz;
-    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>0.004</K_45>").typDok, "");
-    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>-0.01</K_45>").typDok, "KFVZT");
-    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>0.00</K_45><K_46>-23.00</K_46>").typDok, "KFVZT");
+        EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentSprzedazy(wiersz, liczniki).typDok, typDok) << wiersz;
+    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>0.004</K_45>", liczniki).typDok, "");
+    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>-0.01</K_45>", liczniki).typDok, "KFVZT");
+    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>0.00</K_45><K_46>-23.00</K_46>", liczniki).typDok,
+              "KFVZT");
 }
 
 // Plik bez znaczników JPK_VAT i plik JPK_V7M/JPK_V7K (ma "JPK_VAT" w treści kodu formularza, ale pola K_

@@ -97,6 +97,7 @@ TEST(CzytnikKSAptekaXml, RodzajeDokumentowIKartoteki) {
 }
 
 TEST(CzytnikKSAptekaXml, RodzajeZTypuIStatusu) {
+    LicznikiWczytania liczniki;
     struct Przypadek {
         const char* typ;
         const char* status;
@@ -114,7 +115,7 @@ TEST(CzytnikKSAptekaXml, RodzajeZTypuIStatusu) {
         SCOPED_TRACE(std::string(p.typ) + "/" + p.status);
         const Dokument d = czytnik.odczytajDokument(std::string("<dokument><typ-dokumentu>") + p.typ +
                                                     "</typ-dokumentu><status-fiskalny>" + p.status +
-                                                    "</status-fiskalny></dokument>");
+                                                    "</status-fiskalny></dokument>", liczniki);
         EXPECT_EQ(d.typDok, p.typDok);
         EXPECT_EQ(d.fiskalizacja, p.fiskalizacja);
     }

@@ -75,6 +75,7 @@ TEST(CzytnikMalaKsiegowoscIni, PlikZCzteremaSekcjami) {
 }
 
 TEST(CzytnikMalaKsiegowoscIni, RodzajDokumentu) {
+    LicznikiWczytania liczniki;
     struct Przypadek {
         std::string linie;
         std::string typDok;
@@ -95,13 +96,14 @@ TEST(CzytnikMalaKsiegowoscIni, RodzajDokumentu) {
         {"", "XXX", "NIE"},
     };
     for (const auto& p : przypadki) {
-        const Dokument d = CzytnikMalaKsiegowoscIni::odczytajDokument("[Dokument 1]\n" + p.linie);
+        const Dokument d = CzytnikMalaKsiegowoscIni::odczytajDokument("[Dokument 1]\n" + p.linie, liczniki);
         EXPECT_EQ(d.typDok, p.typDok) << p.linie;
         EXPECT_EQ(d.fiskalizacja, p.fiskalizacja) << p.linie;
     }
 }
 
 TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
+    LicznikiWczytania liczniki;
     struct Ulica {
         std::string wartosc, ulica, budynek;
     };
@@ -110,7 +112,8 @@ TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
         {"ul. Polna  7 ", "ul. Polna", "7 "}, {"A12", "A12", ""}, {" 12", "12", ""}, {"", "", ""},
     };
     for (const auto& u : ulice) {
-        const Dokument d = CzytnikMalaKsiegowoscIni::odczytajDokument("[Dokument 1]\nKONTRAHENT-ULICA=" + u.wartosc);
+        const Dokument d =
+            CzytnikMalaKsiegowoscIni::odczytajDokument("[Dokument 1]\nKONTRAHENT-ULICA=" + u.wartosc, liczniki);
         EXPECT_EQ(d.ulicaKontrahenta, u.ulica) << u.wartosc;
         EXPECT_EQ(d.nrBudynkuKontrahenta, u.budynek) << u.wartosc;
     }
@@ -119,7 +122,7 @@ TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
         "[Dokument 1]\nIMP=tak\nMPP=tak\nB_MPV_PROWIZJA=tak\nB_SPV_DOSTAWA=tak\nB_SPV=tak\nI_63=tak\nI_42=tak\n"
         "MR_UZ=tak\nMR_T=tak\nTT_D=tak\nTT_WNT=tak\nTP=tak\nEE=tak\nSW=tak\nGTU-13=tak\nGTU-12=tak\nGTU-11=tak\n"
         "GTU-10=tak\nGTU-09=tak\nGTU-08=tak\nGTU-07=tak\nGTU-06=tak\nGTU-05=tak\nGTU-04=tak\nGTU-03=tak\n"
-        "GTU-02=tak\nGTU-01=tak\nVAT_RR=tak\nMK=tak\nFP=tak\nWEW=tak\nRO=tak\nGTU_01=tak\nFP=nie\n");
+        "GTU-02=tak\nGTU-01=tak\nVAT_RR=tak\nMK=tak\nFP=tak\nWEW=tak\nRO=tak\nGTU_01=tak\nFP=nie\n", liczniki);
     EXPECT_EQ(wszystkie.kodyJPKV7,
               "RO WEW FP MK VAT_RR GTU_01 GTU_02 GTU_03 GTU_04 GTU_05 GTU_06 GTU_07 GTU_08 GTU_09 GTU_10 GTU_11 "
               "GTU_12 GTU_13 SW EE TP TT_WNT TT_D MR_T MR_UZ I_42 I_63 B_SPV B_SPV_DOSTAWA B_MPV_PROWIZJA MPP IMP");
@@ -127,7 +130,7 @@ TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
     const Dokument kwoty = CzytnikMalaKsiegowoscIni::odczytajDokument(
         "[Dokument 1]\nNETTO-23=1\nVAT-23=0,23\nNETTO-22=2\nVAT-22=0,44\nNETTO-08=3\nVAT-08=0,24\nNETTO-07=4\n"
         "VAT-07=0,28\nNETTO-05=5\nVAT-05=0,25\nNETTO-03=6\nVAT-03=0,18\nNETTO-0=7\nNETTO ZWOLNIONE=8\nNETTO=999\n"
-        "ZAPŁACONO=50");
+        "ZAPŁACONO=50", liczniki);
     testy::sprawdzDokument(kwoty,
                            {{{"rodzTrans", "KRJ"}, {"typDok", "XXX"}, {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"}},
                             {{"netto23", 1}, {"VAT23", 0.23}, {"brutto23", 1.23}, {"netto22", 2}, {"VAT22", 0.44},
@@ -141,8 +144,9 @@ TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
 
 // Stawki znoszące się do zera w groszach (ślad sumowania w double): sumy z kwot całego dokumentu.
 TEST(CzytnikMalaKsiegowoscIni, StawkiZnoszaceSieWGroszach) {
+    LicznikiWczytania liczniki;
     const Dokument d = CzytnikMalaKsiegowoscIni::odczytajDokument(
-        "[Dokument 1]\nNETTO-23=0,10\nNETTO-08=0,20\nNETTO-05=-0,30\nNETTO=100\nVAT=23\nBRUTTO=123\n");
+        "[Dokument 1]\nNETTO-23=0,10\nNETTO-08=0,20\nNETTO-05=-0,30\nNETTO=100\nVAT=23\nBRUTTO=123\n", liczniki);
     EXPECT_DOUBLE_EQ(d.sumaNetto, 100.0);
     EXPECT_DOUBLE_EQ(d.netto23, 100.0);
     EXPECT_DOUBLE_EQ(d.sumaBrutto, 123.0);

@@ -15,8 +15,9 @@ namespace {
 
 // Jeden wpis rejestru (tekst przed czyszczeniem pliku) przez odczytajDokument czytnika.
 Dokument dokumentWpisu(const std::string& wpis) {
+    LicznikiWczytania liczniki;
     CzytnikOptimaXml czytnik;
-    return czytnik.odczytajDokument(CzytnikOptimaXml::oczyscTekst(wpis));
+    return czytnik.odczytajDokument(CzytnikOptimaXml::oczyscTekst(wpis), liczniki);
 }
 
 TEST(CzytnikOptimaXml, ObaRejestryZWalutaIOss) {

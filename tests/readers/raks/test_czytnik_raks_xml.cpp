@@ -18,12 +18,13 @@ const char* const ZNACZNIKI = "<EXPORT ID=\"1\" PROGRAM=\"RAKS_R3\"><X><WIERSZ I
 
 // Jeden wiersz (tekst "<WIERSZ ...>...</WIERSZ>") przez odczytajDokument; artykuły jak w sekcji ARTYKULY.
 Dokument zWiersza(const std::string& xml, const std::string& artykuly = "") {
+    LicznikiWczytania liczniki;
     CzytnikRaksXml czytnik;
     for (std::string_view w : pobierzWiersze(artykuly)) czytnik.dodajArtykul(w);
     const auto wiersze = pobierzWiersze(xml);
     Dokument d;
     EXPECT_EQ(wiersze.size(), 1u) << xml;
-    if (!wiersze.empty()) czytnik.odczytajDokument(d, wiersze[0]);
+    if (!wiersze.empty()) czytnik.odczytajDokument(d, wiersze[0], liczniki);
     return d;
 }
 
@@ -238,7 +239,6 @@ TEST(CzytnikRaksXml, DatyZKolejnychAtrybutow) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.atrybuty);
         platforma::OperatorSkryptowy op;
-        wyzerujPominieteDokumenty();  // każdy przypadek jak osobne wczytanie: trzy okna pól
         const Dokument d = zWiersza(std::string("<WIERSZ ID=\"1\" NUMER_DOKUMENTU=\"R/1\" ") + p.atrybuty + "/>");
         EXPECT_EQ(d.dataWystawienia, p.wystawienia);
         EXPECT_EQ(d.dataSprzedazy, p.sprzedazy);

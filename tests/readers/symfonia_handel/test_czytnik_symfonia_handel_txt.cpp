@@ -21,11 +21,12 @@ const char* const ZNACZNIKI = "INFO{\n}\nKontrahent{\nid =1\n}\nDokument{\nkhnip
 
 // Treść bloku dokumentu (tekst po czyszczeniu) przez odczytajDokument; karty jak w pliku.
 Dokument zBloku(const std::string& blok, const std::string& karty = "") {
+    LicznikiWczytania liczniki;
     CzytnikSymfoniaHandelTxt czytnik;
     czytnik.ustawTekst(karty);
     czytnik.wczytajKontrahentow();
     Dokument d;
-    czytnik.odczytajDokument(d, blok);
+    czytnik.odczytajDokument(d, blok, liczniki);
     return d;
 }
 
@@ -243,7 +244,6 @@ TEST(CzytnikSymfoniaHandelTxt, NumerIDaty) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.blok);
         platforma::OperatorSkryptowy op;
-        wyzerujPominieteDokumenty();  // każdy przypadek jak osobne wczytanie: trzy okna pól
         const Dokument d = zBloku(p.blok);
         EXPECT_EQ(d.numerDok, p.numer);
         EXPECT_EQ(d.dataWystawienia, p.wystawienia);

@@ -34,20 +34,23 @@ std::vector<std::string> rodzaje(const ListaDokumentow& lista) {
 }
 
 Dokument sprzedaz(const std::string& dio) {
+    LicznikiWczytania liczniki;
     Dokument d = utworzDokument();
-    CzytnikVertoXml::odczytajFaktureSprzedazy(dio, d);
+    CzytnikVertoXml::odczytajFaktureSprzedazy(dio, d, liczniki);
     return d;
 }
 
 Dokument korekta(const std::string& dio) {
+    LicznikiWczytania liczniki;
     Dokument d = utworzDokument();
-    CzytnikVertoXml::odczytajKorekteSprzedazy(dio, d);
+    CzytnikVertoXml::odczytajKorekteSprzedazy(dio, d, liczniki);
     return d;
 }
 
 Dokument zakup(const std::string& dio) {
+    LicznikiWczytania liczniki;
     Dokument d = utworzDokument();
-    CzytnikVertoXml::odczytajDokumentZakupu(dio, d);
+    CzytnikVertoXml::odczytajDokumentZakupu(dio, d, liczniki);
     return d;
 }
 

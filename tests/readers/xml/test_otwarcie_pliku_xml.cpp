@@ -70,7 +70,7 @@ TEST(OtwarciePlikuXml, CzyszczenieZnacznikiIPlikUrwanyWTejKolejnosci) {
         testy::SrodowiskoCzytnika s;
         std::string tekst = p.tekst;
         const OpisPlikuXml opis = zCzyszczeniem(p.czyszczenie, p.znacznikiWSurowym);
-        EXPECT_EQ(przygotujPlikXml(opis, tekst), p.okno == Okno::brak);
+        EXPECT_EQ(przygotujPlikXml(opis, tekst, s.wczytanie.liczniki), p.okno == Okno::brak);
         if (p.okno == Okno::brak) {
             EXPECT_TRUE(s.op.komunikaty.empty());
             EXPECT_EQ(tekst, p.poPrzygotowaniu);
