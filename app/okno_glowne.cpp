@@ -17,6 +17,7 @@
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
 #include "data/ustawienia_ogolne.h"
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/kontrolki.h"
@@ -191,7 +192,6 @@ void wczytajPlikWejsciowy() {
     Wczytanie wczytanie(*lista);
     bool bezDokumentow = false;
     {
-        OdlozonyZrzut zrzut;
         KoniecWczytania koniec = KoniecWczytania::odrzucono;
         try {
             koniec = uruchomCzytnik(kodFormatuWejsciowego, wczytanie);
@@ -206,9 +206,10 @@ void wczytajPlikWejsciowy() {
         }
         if (koniec == KoniecWczytania::wczytano && !bezDokumentow) {
             przyjmijWczytanie(std::move(lista), wczytanie);
-            zrzut.przyjmij();
+            wczytanie.zrzut.przyjmij();
         } else {
             lista.reset();
+            wczytanie.zrzut = ZrzutOdczytanych();  // plik tymczasowy zrzutu usunięty, plik zrzutu zostaje
             try {
                 platforma::ustawBiezacyKatalog(katalog);
             } catch (...) {

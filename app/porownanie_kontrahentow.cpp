@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/baza_kontrahentow.h"
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/tekst.h"

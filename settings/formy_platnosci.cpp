@@ -1,5 +1,6 @@
 #include "settings/formy_platnosci.h"
 
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"

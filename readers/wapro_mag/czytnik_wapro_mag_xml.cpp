@@ -531,6 +531,6 @@ KoniecWczytania CzytnikWaproMagXml::przetworzPlik(Wczytanie& wczytanie) {
         wczytanie.lista.dodaj(rekord);
     }
     oznaczDokumentyZagraniczne(wczytanie.lista, true);
-    zapiszOdczytaneDokumenty(wczytanie.lista, wczytanie.sciezka);
+    wczytanie.zrzut = ZrzutOdczytanych(wczytanie.lista, wczytanie.sciezka);
     return zakonczWczytanie(wczytanie);
 }

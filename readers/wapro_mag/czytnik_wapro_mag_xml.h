@@ -1,5 +1,5 @@
 // Czytnik eksportu XML programu WAPRO Mag (I03): kartoteka kontrahentów i dokumenty; po każdym wczytaniu
-// zrzut rejestru do "Odczytane dokumenty.csv".
+// zrzut rejestru do "Odczytane dokumenty.csv" (Wczytanie::zrzut: plik dostaje go polecenie, gdy przyjmie listę).
 #pragma once
 
 #include <string>

@@ -358,7 +358,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieOddajeFolderIZrzutPoprzedniego) {
     obsluzPolecenie(POLECENIE_WCZYTAJ);
     ASSERT_TRUE(plikWczytany);
     const std::string zrzutRejestru = zrzut();
-    ASSERT_EQ(zrzutRejestru, tekstOdczytanychDokumentow());
+    ASSERT_EQ(zrzutRejestru, tekstOdczytanychDokumentow(*wczytaneDokumenty));
     const std::string biezacy = platforma::biezacyKatalog();
 
     const std::string pusty = "<WERSJA_MAGIKA>1</WERSJA_MAGIKA><NAGLOWEK_DOKUMENTU></NAGLOWEK_DOKUMENTU>"
@@ -380,7 +380,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieOddajeFolderIZrzutPoprzedniego) {
     op.wybierzPlik(drugi);
     obsluzPolecenie(POLECENIE_WCZYTAJ);
     ASSERT_TRUE(plikWczytany);
-    EXPECT_EQ(zrzut(), tekstOdczytanychDokumentow());
+    EXPECT_EQ(zrzut(), tekstOdczytanychDokumentow(*wczytaneDokumenty));
     EXPECT_NE(zrzut(), zrzutRejestru);
 }
 
