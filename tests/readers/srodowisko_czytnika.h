@@ -1,7 +1,9 @@
 // Środowisko testu czytnika: operator ze skryptu, świeża lista wczytania, pole nazwy wyjściowej w pamięci i stan
-// wspólny przywracany po teście (także bieżący katalog, który zmienia okno wyboru). Kroki czytnika idą przez
+// okna przywracany po teście (także bieżący katalog, który zmienia okno wyboru). Kroki czytnika idą przez
 // środowisko (otworz, przetworz), które po każdym robi z wynikiem to, co polecenie wczytania: plikWczytany tylko
 // po wczytano, ścieżka pliku i proponowana nazwa w polu. Tak testy czytników sprawdzają, co polecenie dostaje.
+// Testy czytników łączą się bez rdzenia: stan okna głównego to tu zmienne testów (testy::plikWczytany,
+// testy::sciezkaPlikuWejsciowego), nie programu, którego czytnik nie widzi.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +13,6 @@
 #include <string>
 #include <utility>
 
-#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
@@ -25,12 +26,14 @@
 
 namespace testy {
 
+// Stan okna głównego, który zmienia polecenie wczytania po krokach czytnika.
+inline bool plikWczytany = false;
+inline std::string sciezkaPlikuWejsciowego;
+
 class SrodowiskoCzytnika {
 public:
     SrodowiskoCzytnika() : katalogPrzed(platforma::biezacyKatalog()) {
         poprzednie = std::exchange(biezace(), this);
-        poprzedniePole = poleNazwyPlikuWyjsciowego;
-        poleNazwyPlikuWyjsciowego = pole.uchwyt();
         sciezkaPlikuWejsciowego.clear();
         plikWczytany = false;
         op.ustawCzas(2024, 4, 15);
@@ -38,7 +41,6 @@ public:
     ~SrodowiskoCzytnika() {
         platforma::ustawBiezacyKatalog(katalogPrzed);
         biezace() = poprzednie;
-        poleNazwyPlikuWyjsciowego = poprzedniePole;
         sciezkaPlikuWejsciowego.clear();
         plikWczytany = false;
     }
@@ -112,7 +114,6 @@ public:
 private:
     std::string katalogPrzed;
     SrodowiskoCzytnika* poprzednie = nullptr;
-    platforma::Uchwyt poprzedniePole = nullptr;
 };
 
 // Kroki czytnika w środowisku utworzonym ostatnio.

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "platform/pliki.h"
 #include "readers/jpk/czytnik_jpk_v7_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"

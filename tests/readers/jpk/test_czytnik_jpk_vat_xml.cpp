@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "platform/pliki.h"
 #include "readers/jpk/czytnik_jpk_vat_xml.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
@@ -99,9 +98,9 @@ TEST(CzytnikJpkVatXml, PlikInnegoFormatuDajeBlad291) {
     for (const std::string& plik : wejscia) {
         SCOPED_TRACE(plik.substr(0, 200));
         testy::SrodowiskoCzytnika s;
-        plikWczytany = true;
+        testy::plikWczytany = true;
         EXPECT_EQ(s.wczytaj<CzytnikJpkVatXml>(s.plik("inny.xml", plik)), 1);
-        EXPECT_FALSE(plikWczytany);
+        EXPECT_FALSE(testy::plikWczytany);
         EXPECT_TRUE(s.lista.empty());
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         testy::sprawdzKomunikat(s.op.komunikaty[0],

@@ -24,7 +24,7 @@ const std::string ZNACZNIKI = "[Dokument 1]\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\nN
 TEST(CzytnikMalaKsiegowoscIni, PlikZCzteremaSekcjami) {
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(KATALOG + "mk_dokumenty.ini"), 0);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_EQ(srodowisko.pole.tekst, "mk_dokumenty-ZLN-20240415");
     ASSERT_EQ(srodowisko.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(srodowisko.op.wyboryPlikow[0].filtr,
@@ -346,7 +346,7 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("x.ini", p.bajty)), p.wynik) << p.opis;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << p.opis;
-        EXPECT_EQ(plikWczytany, p.wynik == 0 && !p.niekompletny) << p.opis;
+        EXPECT_EQ(testy::plikWczytany, p.wynik == 0 && !p.niekompletny) << p.opis;
         if (p.wynik == 1) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
             testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę", "Błąd 482",
@@ -371,7 +371,7 @@ void sprawdzNiekompletny(const std::string& bajty) {
     SCOPED_TRACE(bajty.substr(bajty.size() > 16 ? bajty.size() - 16 : 0));
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("urwany.ini", bajty)), 0);
-    EXPECT_FALSE(plikWczytany);
+    EXPECT_FALSE(testy::plikWczytany);
     EXPECT_TRUE(srodowisko.lista.empty());
     EXPECT_EQ(srodowisko.pole.tekst, "");
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
@@ -395,7 +395,7 @@ void sprawdzUrwania(const std::vector<Urwanie>& przypadki, SprawdzWczytany spraw
         }
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", p.tresc)), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(s.lista.size(), p.dokumentow);
         sprawdzWczytany(s);
     }
@@ -419,7 +419,7 @@ TEST(CzytnikMalaKsiegowoscIni, PlikUrwanyWOstatniejSekcjiOdrzucony) {
     for (const std::string& bajty : {sekcje, sekcje.substr(0, sekcje.size() - 2)}) {
         testy::SrodowiskoCzytnika caly;
         ASSERT_EQ(caly.wczytaj<CzytnikMalaKsiegowoscIni>(caly.plik("caly.ini", bajty)), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(caly.lista.size(), 2u);
         EXPECT_DOUBLE_EQ(caly.lista[1].sumaVAT(), 23.48);
         EXPECT_DOUBLE_EQ(caly.lista[1].sumaBrutto(), 125.56);
@@ -458,7 +458,7 @@ TEST(CzytnikMalaKsiegowoscIni, UrwanieNaKoncuLiniiOstatniejSekcji) {
         }
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("u.ini", bajty.substr(0, p + 1))), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(s.lista.size(), 3u);
         EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto(), -1020.39);
         wczytane.push_back(std::to_string(s.lista[2].zaplaconaKwota()) + " [" + std::string(s.lista[2].kodyJPKV7()) + "]");
@@ -468,7 +468,7 @@ TEST(CzytnikMalaKsiegowoscIni, UrwanieNaKoncuLiniiOstatniejSekcji) {
     for (const std::string& caly : {bajty, bajty.substr(0, bajty.size() - 2)}) {
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("caly.ini", caly)), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(s.lista.size(), 3u);
         testy::sprawdzDokument(
             s.lista[2],
@@ -570,7 +570,7 @@ TEST(CzytnikMalaKsiegowoscIni, KoniecOstatniejSekcji) {
         }
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", dwie + p.ostatnia)), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         const bool faktura3 = p.ostatnia.find("FAKTURA=tak") != std::string::npos;
         ASSERT_EQ(s.lista.size(), faktura3 ? p.dokumentow : 2u);
         // Stawki dają sumy dokumentu; nierówne sumom z pliku zostają, jak w każdej fakturze.
@@ -662,7 +662,7 @@ TEST(CzytnikMalaKsiegowoscIni, EksportyZlaczoneWJednymPliku) {
         }
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("z.ini", p.tresc)), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         testy::sprawdzKomunikat(s.op.komunikaty[0], p.podsumowanie, "", testy::INFORMACJA_ZADANIOWA);
         // Korekta każdego eksportu ma swoje kwoty i kontrahenta (nagłówek drugiego eksportu nie należy do niej).
@@ -702,7 +702,7 @@ TEST(CzytnikMalaKsiegowoscIni, PelnePlikiZInnymiKluczamiOstatniejSekcjiWczytane)
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
         ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("p.ini", p.bajty)), 0) << p.opis;
-        EXPECT_TRUE(plikWczytany) << p.opis;
+        EXPECT_TRUE(testy::plikWczytany) << p.opis;
         EXPECT_EQ(srodowisko.lista.size(), p.dokumentow) << p.opis;
         ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
         EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "") << p.opis;
@@ -724,7 +724,7 @@ TEST(CzytnikMalaKsiegowoscIni, DwieFakturyWJednejSekcjiToBladStruktury) {
         ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik(
                       "z.ini", fikstura.substr(0, p) + fikstura.substr(p + std::string_view(naglowek).size()))),
                   0);
-        EXPECT_FALSE(plikWczytany);
+        EXPECT_FALSE(testy::plikWczytany);
         EXPECT_TRUE(srodowisko.lista.empty());
         EXPECT_EQ(srodowisko.pole.tekst, "");
         ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
@@ -804,7 +804,7 @@ namespace {
 std::pair<std::string, std::string> wczytanyMk(const std::string& bajty) {
     testy::SrodowiskoCzytnika s;
     EXPECT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("m.ini", bajty)), 0);
-    if (!plikWczytany || s.op.komunikaty.empty()) return {"", "U"};
+    if (!testy::plikWczytany || s.op.komunikaty.empty()) return {"", "U"};
     return {tekstOdczytanychDokumentow(s.lista), s.op.komunikaty.back().tekst};
 }
 

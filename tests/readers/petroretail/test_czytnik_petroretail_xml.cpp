@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "readers/petroretail/czytnik_petroretail_xml.h"
 #include "readers/xml/encje_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
@@ -159,7 +158,7 @@ TEST(CzytnikPetroRetailXml, ZnacznikWKomentarzuWystarczaIPlikBezDokumentow) {
     ASSERT_EQ(s.wczytaj<CzytnikPetroRetailXml>(
                   s.plik("pusty.xml", "<!-- InvoiceTaxSummaries --><PetroRetail><Receipts></Receipts></PetroRetail>")),
               0);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_TRUE(s.lista.empty());
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(s.op.komunikaty[0], "Ilość wczytanych poprawnie dokumentów: 0", "",

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "model/wiersze_xml.h"
 #include "readers/raks/czytnik_raks_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
@@ -137,7 +136,7 @@ TEST(CzytnikRaksXml, BrakZnacznikaDajeBlad211) {
 TEST(CzytnikRaksXml, SameZnacznikiDajaPodsumowanieZZeremINazwe) {
     testy::SrodowiskoCzytnika s;
     ASSERT_EQ(s.wczytaj<CzytnikRaksXml>(s.plik("pusty.eksport.xml", std::string(ZNACZNIKI) + "</EXPORT>")), 0);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_TRUE(s.lista.empty());
     EXPECT_EQ(s.pole.tekst, "pusty.eksport-ZLN-20240415");
     ASSERT_EQ(s.op.komunikaty.size(), 1u);

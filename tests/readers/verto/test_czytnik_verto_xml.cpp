@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "readers/verto/czytnik_verto_xml.h"
 #include "readers/xml/encje_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "data/stan_aplikacji.h"
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
