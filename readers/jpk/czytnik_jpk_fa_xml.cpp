@@ -12,7 +12,7 @@
 #include "platform/platforma.h"
 #include "readers/jpk/wspolne_jpk.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/wspolne/pola_dokumentu.h"
 
@@ -106,7 +106,7 @@ std::string najczestszyNip(const WidokiElementow& faktury, ElementyWiersza& f) {
 CzytnikJpkFaXml::CzytnikJpkFaXml() : pola(elementyFaktury) {}
 
 KoniecWczytania CzytnikJpkFaXml::wczytajPlik(Wczytanie& wczytanie) {
-    return otworzPlikJpk(wczytanie, opisPlikuFa, tekstPliku, status);
+    return otworzPlikJpk(wczytanie, opisPlikuFa, tekstPliku);
 }
 
 KoniecWczytania CzytnikJpkFaXml::przetworzPlik(Wczytanie& wczytanie) {

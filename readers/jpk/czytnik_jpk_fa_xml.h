@@ -25,7 +25,6 @@ public:
     const std::string& nipWlasny() const { return wlasnyNip; }
 
 private:
-    unsigned char status = 0;
     std::string tekstPliku;
     std::string wlasnyNip;  // same cyfry
     KontrahenciJpk kontrahenci;

@@ -21,7 +21,7 @@
 #include "model/znaczniki.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/forma_prawna.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
@@ -519,14 +519,13 @@ bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, LicznikiWczy
 
 }  // namespace
 
-KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst,
-                              unsigned char& status) {
-    return wczytajPlikXml(wczytanie, status, tekst, [&opis, &wczytanie](std::string& t) {
+KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst) {
+    return wczytajPlikXml(wczytanie, tekst, [&opis, &wczytanie](std::string& t) {
         return przygotujPlikJpk(opis, t, wczytanie.liczniki);
     });
 }
 
-KoniecWczytania CzytnikEwidencjiJpk::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikJpk(wczytanie, opis, tekstPliku, status); }
+KoniecWczytania CzytnikEwidencjiJpk::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikJpk(wczytanie, opis, tekstPliku); }
 
 KoniecWczytania CzytnikEwidencjiJpk::przetworzPlik(Wczytanie& wczytanie) {
     // Wiersze jako widoki na tekst pliku; jeden rekord wypełniany wiersz po wierszu i dokładany do listy.

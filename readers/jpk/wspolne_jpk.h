@@ -84,9 +84,8 @@ struct OpisPlikuJpk {
 
 // Okno wyboru pliku i odczyt jak w każdym czytniku XML (wczytajPlikXml: kursor czekania, osłona wyjątków), potem
 // tekst bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie pliku urwanego przed
-// zamknięciem JPK (i wycięcie deklaracji). status: 1 po wyborze pliku, 0 po anulowaniu.
-KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst,
-                              unsigned char& status);
+// zamknięciem JPK (i wycięcie deklaracji).
+KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst);
 
 // Wiersz ewidencji (widok na oczyszczony tekst), już przeczytany w e, na świeży dokument dołożony do listy; pola
 // nie do odczytania liczone w licznikach wczytania.
@@ -128,7 +127,6 @@ private:
     // Elementy bieżącego wiersza, jedne na wczytanie.
     ElementyWiersza wierszZakupu;
     ElementyWiersza wierszSprzedazy;
-    unsigned char status = 0;
     std::string tekstPliku;
     KontrahenciJpk kontrahenci;
 };

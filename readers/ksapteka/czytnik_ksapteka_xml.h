@@ -35,7 +35,6 @@ public:
     const std::map<std::string, std::string>& kontrahenci() const { return mapaKontrahentow; }
 
 private:
-    unsigned char status = 0;  // ten czytnik go nie zmienia
     std::string tekstPliku;
     std::map<std::string, std::string> mapaKontrahentow;
     ElementyWiersza elementyDokumentu;  // pola dokumentu w jednym przejściu po nim

@@ -20,8 +20,8 @@
 #include "platform/kursor_czekania.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/linia_bez_konca.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
@@ -524,7 +524,7 @@ CzytnikMalaKsiegowoscIni::~CzytnikMalaKsiegowoscIni() = default;
 
 KoniecWczytania CzytnikMalaKsiegowoscIni::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini",
-                               PLIK_NIE_WCZYTANY, status, tekst, [this](std::string& t) {
+                               PLIK_NIE_WCZYTANY, tekst, [this](std::string& t) {
                                    // Ctrl-Z na końcu (za nim tylko Ctrl-Z i zera) to znak końca pliku, nie treść.
                                    t.resize(dlugoscBezZnakuKonca(t));
                                    // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.

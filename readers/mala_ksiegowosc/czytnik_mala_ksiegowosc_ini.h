@@ -31,7 +31,6 @@ public:
     static void wypelnijDokument(std::string_view sekcja, Dokument& d, LicznikiWczytania& liczniki);
 
 private:
-    unsigned char status = 0;
     std::string tekst;
     bool bezKoncaLinii = false;      // plik kończy się linią bez LF ani CR (nie samymi odstępami)
     bool ostatniaBezRownej = false;  // i ta linia nie ma '='

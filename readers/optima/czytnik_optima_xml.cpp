@@ -14,7 +14,7 @@
 #include "model/koszyki_stawek.h"
 #include "model/lista_dokumentow.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
@@ -181,7 +181,7 @@ std::string CzytnikOptimaXml::oczyscTekst(const std::string& t) {
     return czyszczenie::oczysc(t, regulyCzyszczenia, t.size());
 }
 
-KoniecWczytania CzytnikOptimaXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku, status); }
+KoniecWczytania CzytnikOptimaXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
 
 KoniecWczytania CzytnikOptimaXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;

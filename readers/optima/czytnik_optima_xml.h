@@ -24,7 +24,6 @@ public:
     static std::string oczyscTekst(const std::string& tekst);
 
 private:
-    unsigned char status = 0;
     std::string tekstPliku;
     ElementyWiersza elementyWpisu;  // pola wpisu w jednym przejściu po nim
 };

@@ -12,7 +12,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
@@ -176,7 +176,7 @@ std::string CzytnikPetroRetailXml::oczyscTekst(const std::string& tekst) {
     return czyszczenie::oczysc(tekst, regulyCzyszczenia(), tekst.size());
 }
 
-KoniecWczytania CzytnikPetroRetailXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku, plikWybrany); }
+KoniecWczytania CzytnikPetroRetailXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
 
 void CzytnikPetroRetailXml::wczytajSymboleStawek(std::string_view tekst) {
     for (std::string_view stawka : widokiZawartosciZnacznika("VatRate", widokZawartosciZnacznika("VatRates", tekst)))

@@ -44,7 +44,6 @@ private:
     void dodajKwotyParagonu(const WidokiElementow& elementy, std::string_view nazwaStawki, Dokument& d,
                             PolaDokumentu& pola) const;
 
-    unsigned char plikWybrany = 0;
     std::string tekstPliku;
     std::map<std::string, Dokument> raportyDobowe;  // numer raportu -> suma jego paragonów
     std::map<std::string, std::string, std::less<>> symboleStawekVat;

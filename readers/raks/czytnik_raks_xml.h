@@ -33,7 +33,6 @@ public:
     static void przygotujTekst(std::string& tekst);
 
 private:
-    unsigned char plikWybrany = 0;
     std::map<std::string, std::string, std::less<>> kodyGtuArtykulow;
     std::string tekstPliku;
 };

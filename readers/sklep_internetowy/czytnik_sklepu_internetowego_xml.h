@@ -25,7 +25,6 @@ public:
     static void oczyscTekst(std::string& tekst);
 
 private:
-    unsigned char plikWybrany = 0;
     std::string tekstPliku;
     ElementyWiersza elementyFaktury;  // pola "item" w jednym przejściu po nim
 };

@@ -19,15 +19,13 @@
 #include "readers/subiekt/sekcja_epp.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/linia_bez_konca.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/znacznik_eksportu.h"
 
 using namespace komunikaty_czytnikow;
-
-std::string CzytnikSubiektEpp::nazwaSerwisuOnline = "subiekt123.pl";
 
 namespace {
 
@@ -227,9 +225,9 @@ std::string_view trescEksportu(std::string_view eksport) {
 
 // Jak zawieraTekst(tekst, "1250,\"" + nazwa + "\","): cyfry, przecinek i cudzysłów nie mają wielkich liter, więc
 // początek "1250,\"" szukany dokładnie, a reszta porównana bez względu na wielkość liter.
-bool zawieraZnacznikSerwisu(std::string_view tekst, const std::string& nazwa) {
+bool zawieraZnacznikSerwisu(std::string_view tekst, std::string_view nazwa) {
     constexpr std::string_view POCZATEK = "1250,\"";
-    const std::string reszta = nazwa + "\",";
+    const std::string reszta = std::string(nazwa) + "\",";
     for (std::size_t p = szukanie::znajdz(tekst.data(), tekst.size(), 0, POCZATEK); p != std::string_view::npos;
          p = szukanie::znajdz(tekst.data(), tekst.size(), p + 1, POCZATEK)) {
         const std::size_t r = p + POCZATEK.size();
@@ -532,11 +530,8 @@ struct SekcjaDokumentu {
 }  // namespace
 
 KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
-    if (!wybierzPlikWejsciowy(wczytanie, filtrOkna({{"EDI++ (*.epp)", "*.epp"}, {"All Files (*.*)", "*.*"}}), "epp")) {
-        status = 0;
+    if (!wybierzPlikWejsciowy(wczytanie, filtrOkna({{"EDI++ (*.epp)", "*.epp"}, {"All Files (*.*)", "*.*"}}), "epp"))
         return KoniecWczytania::anulowano;
-    }
-    status = 1;
     platforma::ustawKursor(platforma::Kursor::czekanie);
     if (!pliki::wczytaj(wczytanie.sciezka, tekst, true)) {
         std::string().swap(tekst);
@@ -562,7 +557,7 @@ KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
         return KoniecWczytania::odrzucono;
     }
 
-    plikZSerwisuOnline = zawieraZnacznikSerwisu(tekst, nazwaSerwisuOnline);
+    plikZSerwisuOnline = zawieraZnacznikSerwisu(tekst, NAZWA_SERWISU_ONLINE);
 
     std::string info;
     for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {

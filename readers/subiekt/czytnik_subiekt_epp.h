@@ -12,8 +12,8 @@
 
 class CzytnikSubiektEpp {
 public:
-    // Nazwa serwisu fakturowania online w znaczniku producenta wiersza [INFO] (ustawienie czytnika).
-    static std::string nazwaSerwisuOnline;
+    // Nazwa serwisu fakturowania online w znaczniku producenta wiersza [INFO].
+    static constexpr std::string_view NAZWA_SERWISU_ONLINE = "subiekt123.pl";
 
     CzytnikSubiektEpp() = default;
     CzytnikSubiektEpp(const CzytnikSubiektEpp&) = delete;
@@ -65,7 +65,6 @@ private:
     // Pytanie, czy mnemonik FS/KFS zostaje w numerze; "Nie" usuwa go z numerów sprzedaży.
     static void zapytajOMnemonik(ListaDokumentow& lista);
 
-    unsigned char status = 0;
     bool plikZSerwisuOnline = false;
     // Ostatni wiersz pliku bez końca linii, który może być cały: do podsumowania.
     std::optional<LiniaBezKonca> liniaBezKonca;

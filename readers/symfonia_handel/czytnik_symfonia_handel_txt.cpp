@@ -17,8 +17,8 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/klucze_linii.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/linia_bez_konca.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/wartosc_klucza.h"
@@ -201,7 +201,7 @@ bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok, const KluczeL
 
 KoniecWczytania CzytnikSymfoniaHandelTxt::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrOkna({{"txt (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}), "txt",
-                               PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku, [this](std::string& t) {
+                               PLIK_NIE_WCZYTANY, tekstPliku, [this](std::string& t) {
                                    // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.
                                    bezKoncaLinii = konczySieBezKoncaLinii(t.substr(0, dlugoscBezZnakuKonca(t)));
                                    return przygotujTekst(t, poczatkiEksportow);

@@ -62,7 +62,6 @@ private:
     void zanotujKoniecBezKoncaLinii(const std::vector<std::array<std::vector<std::string_view>, 2>>& czesci,
                                     LicznikiWczytania& liczniki) const;
 
-    unsigned char plikWybrany = 0;
     bool bezKoncaLinii = false;  // plik kończy się linią bez LF ani CR (przed dopisaniem LF)
     std::string tekstPliku;
     std::vector<std::size_t> poczatkiEksportow;  // w tekstPliku, eksporty za pierwszym

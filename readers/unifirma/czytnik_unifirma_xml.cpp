@@ -10,7 +10,7 @@
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/encje_xml.h"
@@ -91,8 +91,7 @@ std::string CzytnikUnifirmaXml::tekstKomorki(std::string_view komorka, bool wier
 }
 
 KoniecWczytania CzytnikUnifirmaXml::wczytajPlik(Wczytanie& wczytanie) {
-    unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
-    return otworzPlikXml(wczytanie, opisPliku, tekstPliku, wybrano);
+    return otworzPlikXml(wczytanie, opisPliku, tekstPliku);
 }
 
 const std::string* CzytnikUnifirmaXml::komorka(const std::vector<std::string>& komorki, std::size_t kolumna) const {

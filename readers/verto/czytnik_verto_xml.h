@@ -29,6 +29,5 @@ public:
     static std::string oczyscTekst(const std::string& tekst);
 
 private:
-    unsigned char plikWybrany = 0;
     std::string tekstPliku;
 };

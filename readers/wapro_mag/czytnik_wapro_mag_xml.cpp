@@ -18,7 +18,7 @@
 #include "model/koniec_znacznika.h"
 #include "model/koszyki_stawek.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_dokumentu.h"
 #include "readers/xml/czyszczenie_tekstu.h"
@@ -347,8 +347,7 @@ void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
 }
 
 KoniecWczytania CzytnikWaproMagXml::wczytajPlik(Wczytanie& wczytanie) {
-    unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
-    return otworzPlikXml(wczytanie, opisPliku, tekstPliku, wybrano);
+    return otworzPlikXml(wczytanie, opisPliku, tekstPliku);
 }
 
 std::string CzytnikWaproMagXml::rekordKontrahenta(std::string_view k) {

@@ -7,8 +7,8 @@
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/linia_bez_konca.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
@@ -44,7 +44,7 @@ CzytnikRaportuCsv::CzytnikRaportuCsv(const OpisRaportuCsv& opis)
     : opis(opis), indeksyKolumn(opis.kolumny.size(), -1) {}
 
 KoniecWczytania CzytnikRaportuCsv::wczytajPlik(Wczytanie& wczytanie) {
-    return wczytajPlikCzytnika(wczytanie, filtrCsv(), ROZSZERZENIE_CSV, opis.tekstBleduOtwarcia, status, tekst,
+    return wczytajPlikCzytnika(wczytanie, filtrCsv(), ROZSZERZENIE_CSV, opis.tekstBleduOtwarcia, tekst,
                                [this](std::string& t) { return przygotujTekstRaportu(t, opis); });
 }
 

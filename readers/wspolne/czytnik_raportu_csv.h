@@ -91,7 +91,6 @@ private:
     const OpisRaportuCsv& opis;
     mutable PamiecKluczy<NazwyKontrahenta> pamiecNazw;     // skład nazw według tekstu nazwy
     mutable PamiecKluczy<CzesciAdresu> pamiecAdresow[2];  // według przytnijNaPoczatku i tekstu adresu
-    unsigned char status = 0;
     std::string tekst;
     bool separatorPrzecinek = false;
     std::vector<int> indeksyKolumn;

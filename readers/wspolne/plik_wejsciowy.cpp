@@ -111,12 +111,8 @@ KoniecWczytania wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string
 
 KoniecWczytania wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
                                     const std::string& domyslneRozszerzenie, const std::string& tekstBledu,
-                                    unsigned char& status, std::string& tekst,
+                                    std::string& tekst,
                                     const std::function<bool(std::string&)>& przygotujTekst) {
-    if (!wybierzPlikWejsciowy(wczytanie, filtr, domyslneRozszerzenie)) {
-        status = 0;
-        return KoniecWczytania::anulowano;
-    }
-    status = 1;
+    if (!wybierzPlikWejsciowy(wczytanie, filtr, domyslneRozszerzenie)) return KoniecWczytania::anulowano;
     return wczytajWybranyPlik(wczytanie, tekstBledu, tekst, przygotujTekst);
 }

@@ -16,9 +16,9 @@ std::string filtrXml() { return filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files
 
 }  // namespace
 
-KoniecWczytania wczytajPlikXml(Wczytanie& wczytanie, unsigned char& status, std::string& tekst,
+KoniecWczytania wczytajPlikXml(Wczytanie& wczytanie, std::string& tekst,
                                const std::function<bool(std::string&)>& przygotujTekst) {
-    return wczytajPlikCzytnika(wczytanie, filtrXml(), ROZSZERZENIE_XML, PLIK_NIE_WCZYTANY, status, tekst,
+    return wczytajPlikCzytnika(wczytanie, filtrXml(), ROZSZERZENIE_XML, PLIK_NIE_WCZYTANY, tekst,
                                przygotujTekst);
 }
 
@@ -62,9 +62,8 @@ bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst, LicznikiWczy
     return true;
 }
 
-KoniecWczytania otworzPlikXml(Wczytanie& wczytanie, const OpisPlikuXml& opis, std::string& tekst,
-                              unsigned char& status) {
-    return wczytajPlikXml(wczytanie, status, tekst, [&opis, &wczytanie](std::string& t) {
+KoniecWczytania otworzPlikXml(Wczytanie& wczytanie, const OpisPlikuXml& opis, std::string& tekst) {
+    return wczytajPlikXml(wczytanie, tekst, [&opis, &wczytanie](std::string& t) {
         return przygotujPlikXml(opis, t, wczytanie.liczniki);
     });
 }

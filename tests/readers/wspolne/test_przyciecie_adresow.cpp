@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
 namespace {
