@@ -200,7 +200,7 @@ void wczytajPlikWejsciowy() {
             if (koniec == KoniecWczytania::wczytano && !bezDokumentow && !wczytanie.nazwaWyjsciowa.empty())
                 platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, wczytanie.nazwaWyjsciowa);
         } catch (const std::bad_alloc&) {
-            // Brak pamięci poza przebiegiem czytnika (okno wyboru I01, czytnik dBase, pole nazwy): ta sama droga.
+            // Brak pamięci poza przebiegiem czytnika (okno wyboru I01, pole nazwy): ta sama droga.
             koniec = odrzucWczytaniePoBrakuPamieci(*lista);
             bezDokumentow = false;
         }

@@ -24,8 +24,13 @@ void pokazBladStruktury(platforma::Uchwyt wlasciciel) {
 
 }  // namespace
 
-KoniecWczytania CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(Wczytanie& wczytanie, platforma::Uchwyt wlasciciel) {
+KoniecWczytania CzytnikKSAptekaDbf::wczytajPlik(Wczytanie& wczytanie) {
+    if (wczytanie.sciezka.empty()) return KoniecWczytania::anulowano;
     platforma::ustawKursor(platforma::Kursor::czekanie);
+    return KoniecWczytania::wczytano;
+}
+
+KoniecWczytania CzytnikKSAptekaDbf::przetworzPlik(Wczytanie& wczytanie) {
     TabelaDbf tabela(wczytanie.sciezka);
     if (tabela.czyOdrzucona()) return KoniecWczytania::odrzucono;
     if (tabela.liczbaRekordow() < tabela.liczbaZadeklarowanychRekordow()) {

@@ -27,17 +27,16 @@ constexpr unsigned BLAD_OK = 0x00000000 | 0x00000010 | 0x00002000;         // MB
 constexpr unsigned BLAD_OK_ANULUJ = 0x00000001 | 0x00000010 | 0x00002000;  // MB_OKCANCEL | ...
 constexpr unsigned INFORMACJA = 0x00000040 | 0x00002000;                   // MB_ICONINFORMATION | MB_TASKMODAL
 
-// Plik wybrany przez polecenie (ścieżka w wczytaniu) i wynik przyjęty jak w poleceniu.
+// Plik wybrany przez polecenie (ścieżka jak od polecenia, I01), kroki czytnika i ich wyniki przyjęte jak w poleceniu.
 class SrodowiskoDbf {
 public:
     KoniecWczytania wczytaj(const std::string& bajty) { return wczytajSciezke(s.plik("rejestr.dbf", bajty)); }
     KoniecWczytania wczytaj(const TabelaDbfTestowa& tabela) { return wczytaj(tabela.bajty()); }
     KoniecWczytania wczytajSciezke(const std::string& sciezka) {
-        s.wczytanie.sciezka = sciezka;
-        CzytnikKSAptekaDbf czytnik;
-        const KoniecWczytania koniec = czytnik.wczytajIPrzetworzPlik(s.wczytanie, okno.uchwyt());
-        s.przyjmij(koniec);
-        return koniec;
+        testy::sciezkaPlikuWejsciowego = sciezka;
+        CzytnikKSAptekaDbf czytnik(okno.uchwyt());
+        EXPECT_EQ(s.otworz(czytnik), 0);
+        return s.przetworz(czytnik);
     }
     const ListaDokumentow& lista() const { return s.lista; }
 
