@@ -57,18 +57,8 @@ KoniecWczytania wczytajKSApteka(Wczytanie& wczytanie) {
     std::string koncowka = sciezka.size() >= 3 ? sciezka.substr(sciezka.size() - 3) : sciezka;
     zamienNaWielkieLitery(koncowka);
     if (koncowka == "XML") return przeprowadzWczytanie<CzytnikKSAptekaXml>(wczytanie, pokazNieWczytano);
-    if (koncowka == "DBF") {
-        // Czytnik dBase wczytuje i przetwarza w jednym wywołaniu; brak pamięci wychodzi z niego wyjątkiem do
-        // polecenia wczytania, inny wyjątek kończy się jak w przebiegu czytnika.
-        try {
-            CzytnikKSAptekaDbf czytnik;
-            return czytnik.wczytajIPrzetworzPlik(wczytanie, oknoGlowne);
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (...) {
-            return odrzucWczytaniePoBledzieCzytnika(wczytanie.lista, pokazNieWczytano);
-        }
-    }
+    // Okna czytnika dBase mają właściciela: okno główne.
+    if (koncowka == "DBF") return przeprowadzWczytanie<CzytnikKSAptekaDbf>(wczytanie, pokazNieWczytano, oknoGlowne);
     pokazNieUdaloSieOtworzyc();
     return KoniecWczytania::odrzucono;
 }
@@ -112,7 +102,6 @@ static_assert(wierszeFormatow(czytniki, &OpisCzytnika::kod, FORMATY_WEJSCIOWE),
 
 KoniecWczytania odrzucWczytaniePoBledzieCzytnika(ListaDokumentow& lista, void (*pokazNieWczytano)()) {
     lista.clear();
-    wyzerujPominieteDokumenty();
     pokazNieWczytano();
     return KoniecWczytania::odrzucono;
 }

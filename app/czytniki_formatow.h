@@ -9,7 +9,7 @@
 // Uruchamia czytnik formatu o danym kodzie na wczytaniu (nowa lista, ścieżka pusta: czytnik sam pyta o plik;
 // I01 pyta polecenie). Jeden wynik, gdy wszystkie okna wczytania są już pokazane, także "Plik nie został
 // wczytany" po pliku, którego czytnik nie otworzył albo nie wybrał. Brak pamięci poza przebiegiem czytnika
-// (okno wyboru I01, czytnik dBase) wychodzi wyjątkiem std::bad_alloc.
+// (okno wyboru I01) wychodzi wyjątkiem std::bad_alloc.
 KoniecWczytania uruchomCzytnik(const std::string& kod, Wczytanie& wczytanie);
 // Wczytanie, na którym pracuje uruchomiony czytnik (nullptr poza nim), tylko do odczytu: testy awarii sprawdzają
 // nim błąd w środku częściowo wczytanego pliku.
@@ -28,13 +28,13 @@ KoniecWczytania odrzucWczytaniePoBrakuPamieci(ListaDokumentow& lista) noexcept;
 // Samo okno błędu o braku pamięci przy wczytaniu (bez okna, gdy nie starczy na nie pamięci).
 void pokazBrakPamieciPrzyWczytaniu() noexcept;
 
-// Przebieg czytnika: konstrukcja, wczytajPlik, przy otwartym pliku przetworzPlik, destrukcja. Plik nieotwarty
-// (odrzucony albo niewybrany) dostaje "Plik nie został wczytany". Okna błędów pokazują się przed zniszczeniem
-// czytnika.
-template <typename Czytnik>
-KoniecWczytania przeprowadzWczytanie(Wczytanie& wczytanie, void (*pokazNieWczytano)()) {
+// Przebieg czytnika: konstrukcja (z podanymi argumentami), wczytajPlik, przy otwartym pliku przetworzPlik,
+// destrukcja. Plik nieotwarty (odrzucony albo niewybrany) dostaje "Plik nie został wczytany". Okna błędów
+// pokazują się przed zniszczeniem czytnika.
+template <typename Czytnik, typename... Argumenty>
+KoniecWczytania przeprowadzWczytanie(Wczytanie& wczytanie, void (*pokazNieWczytano)(), Argumenty... argumenty) {
     try {
-        Czytnik czytnik;
+        Czytnik czytnik(argumenty...);
         try {
             const KoniecWczytania otwarcie = czytnik.wczytajPlik(wczytanie);
             if (otwarcie != KoniecWczytania::wczytano) {

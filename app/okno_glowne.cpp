@@ -17,6 +17,7 @@
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
 #include "data/ustawienia_ogolne.h"
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/kontrolki.h"
@@ -85,7 +86,6 @@ void odswiez() {
 void nowaPustaListaDokumentow() {
     zwolnijListeDokumentow(wczytaneDokumenty);
     wczytaneDokumenty = new ListaDokumentow();
-    wyzerujPominieteDokumenty();
 }
 
 // Domyślny format podmiotu na liście: wyszukiwanie przedrostkiem listy, kod z tekstu listy.
@@ -178,8 +178,8 @@ void wczytajPlikWejsciowy() {
     }
     // Nowy rejestr powstaje obok poprzedniego i zastępuje go dopiero po udanym wczytaniu: nieudane wczytanie
     // (błąd pliku, anulowany wybór, brak pamięci, plik bez dokumentów) zostawia poprzedni w całości, także
-    // liczniki jego podsumowania i folder, do którego okno wyboru przeniosło bieżący katalog, a zrzut rejestru
-    // odrzuconego pliku nie zastępuje wcześniejszego.
+    // folder, do którego okno wyboru przeniosło bieżący katalog, a zrzut rejestru odrzuconego pliku nie zastępuje
+    // wcześniejszego. Liczniki podsumowania ma każde wczytanie swoje.
     std::string katalog;
     std::unique_ptr<ListaDokumentow> lista;
     try {
@@ -190,11 +190,8 @@ void wczytajPlikWejsciowy() {
         return;
     }
     Wczytanie wczytanie(*lista);
-    PominieteDokumenty poprzedniePominiete;
-    zamienPominieteDokumenty(poprzedniePominiete);
     bool bezDokumentow = false;
     {
-        OdlozonyZrzut zrzut;
         KoniecWczytania koniec = KoniecWczytania::odrzucono;
         try {
             koniec = uruchomCzytnik(kodFormatuWejsciowego, wczytanie);
@@ -203,16 +200,16 @@ void wczytajPlikWejsciowy() {
             if (koniec == KoniecWczytania::wczytano && !bezDokumentow && !wczytanie.nazwaWyjsciowa.empty())
                 platforma::ustawTekstOkna(poleNazwyPlikuWyjsciowego, wczytanie.nazwaWyjsciowa);
         } catch (const std::bad_alloc&) {
-            // Brak pamięci poza przebiegiem czytnika (okno wyboru I01, czytnik dBase, pole nazwy): ta sama droga.
+            // Brak pamięci poza przebiegiem czytnika (okno wyboru I01, pole nazwy): ta sama droga.
             koniec = odrzucWczytaniePoBrakuPamieci(*lista);
             bezDokumentow = false;
         }
         if (koniec == KoniecWczytania::wczytano && !bezDokumentow) {
             przyjmijWczytanie(std::move(lista), wczytanie);
-            zrzut.przyjmij();
+            wczytanie.zrzut.przyjmij();
         } else {
             lista.reset();
-            zamienPominieteDokumenty(poprzedniePominiete);
+            wczytanie.zrzut = ZrzutOdczytanych();  // plik tymczasowy zrzutu usunięty, plik zrzutu zostaje
             try {
                 platforma::ustawBiezacyKatalog(katalog);
             } catch (...) {

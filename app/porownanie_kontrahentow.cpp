@@ -5,6 +5,7 @@
 
 #include "data/baza_kontrahentow.h"
 #include "data/wiersz_kontrahenta.h"
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/tekst.h"

@@ -11,6 +11,7 @@
 #include "app/porownanie_kontrahentow.h"
 #include "data/baza_kontrahentow.h"
 #include "data/rejestr_podmiotow.h"
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "platform/operator_skryptowy.h"

@@ -71,8 +71,9 @@ void WczytanieKSAptekaDbf(benchmark::State& stan) {
         platforma::OperatorSkryptowy op;
         ListaDokumentow lista;
         Wczytanie wczytanie(lista, sciezka);
-        CzytnikKSAptekaDbf czytnik;
-        if (czytnik.wczytajIPrzetworzPlik(wczytanie, okno.uchwyt()) != KoniecWczytania::wczytano ||
+        CzytnikKSAptekaDbf czytnik(okno.uchwyt());
+        if (czytnik.wczytajPlik(wczytanie) != KoniecWczytania::wczytano ||
+            czytnik.przetworzPlik(wczytanie) != KoniecWczytania::wczytano ||
             lista.size() != static_cast<std::size_t>(liczba))
             stan.SkipWithError("tabela nie wczytana");
     }

@@ -14,6 +14,7 @@
 #include "data/baza_kontrahentow.h"
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "platform/platforma.h"

@@ -1,4 +1,5 @@
-// Stan wspólny, którego właścicielem jest okno główne, czytany przez czytniki, ustawienia i eksporty.
+// Stan wspólny, którego właścicielem jest okno główne, czytany przez ustawienia i eksporty. Czytniki go nie widzą
+// (biblioteka czytników nie łączy się z data/): wszystko, co dostają i oddają, idzie przez Wczytanie.
 // Obiekty współdzielone (szyfrator, podmioty, ustawienia, baza kontrahentów, lista dokumentów)
 // deklaruje nagłówek każdej z ich klas.
 #pragma once

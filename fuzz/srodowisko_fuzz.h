@@ -13,6 +13,7 @@
 #include "app/okno_glowne.h"
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
+#include "data/wczytany_rejestr.h"
 #include "platform/cp1250.h"
 #include "platform/operator_skryptowy.h"
 #include "platform/pamiec/kontrolka_pamieci.h"

@@ -16,4 +16,4 @@ python3 fuzz/przekoduj_zrodla.py . build-fuzz/zrodla \
   CMakeLists.txt CMakePresets.json cmake platform model data readers settings writers app tests bench fuzz
 cmake -S build-fuzz/zrodla -B build-fuzz/budowa -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DKONWERTER_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" >/dev/null
-cmake --build build-fuzz/budowa -j "${ROWNOLEGLE:-$(nproc)}" --target testy fuzz
+cmake --build build-fuzz/budowa -j "${ROWNOLEGLE:-$(nproc)}" --target testy testy_czytnikow fuzz

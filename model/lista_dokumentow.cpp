@@ -74,13 +74,6 @@ ListaDokumentow& ListaDokumentow::operator=(std::initializer_list<Dokument> nowe
     return *this;
 }
 
-ListaDokumentow* wczytaneDokumenty = nullptr;
-
-const ListaDokumentow& wczytanyRejestr() {
-    static const ListaDokumentow pusta;
-    return wczytaneDokumenty ? *wczytaneDokumenty : pusta;
-}
-
 std::size_t liczbaDokumentow(const ListaDokumentow& lista) { return lista.size(); }
 
 void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe) { lista.reserve(lista.size() + dodatkowe); }

@@ -74,10 +74,5 @@ std::size_t liczbaDokumentow(const ListaDokumentow& lista);
 // Miejsce na tyle wskazań więcej w jednym przydziale, zanim czytnik zacznie dokładać dokumenty.
 void zarezerwujDokumenty(ListaDokumentow& lista, std::size_t dodatkowe);
 
-// Lista ostatniego wczytania; właścicielem jest okno główne (null do utworzenia pierwszej listy).
-extern ListaDokumentow* wczytaneDokumenty;
-// Ta sama lista tylko do odczytu (pusta, gdy żadnej nie ma): eksporty czytają rejestr tylko tak.
-const ListaDokumentow& wczytanyRejestr();
-
 // Usuwa listę wraz z dokumentami i zeruje wskaźnik.
 void zwolnijListeDokumentow(ListaDokumentow*& lista);

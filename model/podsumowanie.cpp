@@ -115,20 +115,6 @@ void dopiszGrupe(SkladOkna& okno, const char* naglowek, const RodzajWPodsumowani
     }
 }
 
-// Liczniki ostatniego wczytania: pominięte (etykieta powodu, liczba i pierwsze numery) i pola nie do odczytania.
-PominieteDokumenty pominiete;
-
-// Powód o tej etykiecie z licznikiem zwiększonym o jeden (nowy na końcu, w kolejności pierwszego wystąpienia).
-PominietePowodu& policzPowod(std::string_view etykietaPowodu) {
-    for (PominietePowodu& powod : pominiete.powody) {
-        if (powod.etykieta == etykietaPowodu) {
-            ++powod.liczba;
-            return powod;
-        }
-    }
-    return pominiete.powody.emplace_back(PominietePowodu{std::string(etykietaPowodu), 1u, {}, {}});
-}
-
 void dopiszNumer(std::vector<std::string>& numery, std::string_view numerDokumentu) {
     if (numery.size() < NAJWIECEJ_NUMEROW_WIERSZY)
         numery.emplace_back(numerDokumentu.substr(0, NAJDLUZSZY_NUMER_DOKUMENTU));
@@ -155,67 +141,76 @@ void dopiszPierwsze(SkladOkna& okno, std::string_view przedrostek, const std::ve
 
 }  // namespace
 
-void policzPominietyDokument(std::string_view etykietaPowodu) { policzPowod(etykietaPowodu); }
+LicznikiWczytania::PominietePowodu& LicznikiWczytania::policzPowod(std::string_view etykietaPowodu) {
+    // Nowy powód na końcu, w kolejności pierwszego wystąpienia.
+    for (PominietePowodu& powod : powody) {
+        if (powod.etykieta == etykietaPowodu) {
+            ++powod.liczba;
+            return powod;
+        }
+    }
+    return powody.emplace_back(PominietePowodu{std::string(etykietaPowodu), 1u, {}, {}});
+}
 
-void policzPominietyWiersz(std::string_view etykietaPowodu, std::size_t numerWiersza) {
+void LicznikiWczytania::policzPominietyDokument(std::string_view etykietaPowodu) { policzPowod(etykietaPowodu); }
+
+void LicznikiWczytania::policzPominietyWiersz(std::string_view etykietaPowodu, std::size_t numerWiersza) {
     PominietePowodu& powod = policzPowod(etykietaPowodu);
     if (powod.wiersze.size() < NAJWIECEJ_NUMEROW_WIERSZY) powod.wiersze.push_back(numerWiersza);
 }
 
-void policzPominietyDokument(std::string_view etykietaPowodu, std::string_view numerDokumentu) {
+void LicznikiWczytania::policzPominietyDokument(std::string_view etykietaPowodu, std::string_view numerDokumentu) {
     dopiszNumer(policzPowod(etykietaPowodu).numery, numerDokumentu);
 }
 
-bool oknoPolaNieDoOdczytania() {
-    if (pominiete.oknaPol >= NAJWIECEJ_OKIEN_POL) return false;
-    ++pominiete.oknaPol;
+bool LicznikiWczytania::oknoPolaNieDoOdczytania() {
+    if (oknaPol >= NAJWIECEJ_OKIEN_POL) return false;
+    ++oknaPol;
     return true;
 }
 
-void policzDokumentBezOknaPola(std::string_view numerDokumentu) {
-    ++pominiete.dokumentyBezOknaPola;
-    dopiszNumer(pominiete.numeryBezOknaPola, numerDokumentu);
+void LicznikiWczytania::policzDokumentBezOknaPola(std::string_view numerDokumentu) {
+    ++dokumentyBezOknaPola;
+    dopiszNumer(numeryBezOknaPola, numerDokumentu);
 }
 
-void policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie) {
-    pominiete.kodowanieWbrewDeklaracji = deklarowaneKodowanie;
+void LicznikiWczytania::policzKodowanieWbrewDeklaracji(std::string_view deklarowaneKodowanie) {
+    kodowanieWbrewDeklaracji = deklarowaneKodowanie;
 }
 
-void zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::string>& opisy,
-                                std::string_view kodowanieReszty) {
-    pominiete.polaInnegoKodowania = static_cast<unsigned>(std::min<std::size_t>(liczba, 4000000000u));
-    pominiete.kodowanieResztyPliku = kodowanieReszty.substr(0, NAJDLUZSZA_NAZWA_KODOWANIA);
-    pominiete.opisyPolInnegoKodowania.clear();
-    for (const std::string& opis : opisy) dopiszNumer(pominiete.opisyPolInnegoKodowania, opis);
+void LicznikiWczytania::zanotujPolaInnegoKodowania(std::size_t liczba, const std::vector<std::string>& opisy,
+                                                   std::string_view kodowanieReszty) {
+    polaInnegoKodowania = static_cast<unsigned>(std::min<std::size_t>(liczba, 4000000000u));
+    kodowanieResztyPliku = kodowanieReszty.substr(0, NAJDLUZSZA_NAZWA_KODOWANIA);
+    opisyPolInnegoKodowania.clear();
+    for (const std::string& opis : opisy) dopiszNumer(opisyPolInnegoKodowania, opis);
 }
 
-void zanotujKoniecBezZnakuKoncaWiersza(std::string_view wiersz) {
-    pominiete.koniecBezZnakuKoncaWiersza = wiersz.substr(0, NAJDLUZSZY_WIERSZ_KONCA);
+void LicznikiWczytania::zanotujKoniecBezZnakuKoncaWiersza(std::string_view wiersz) {
+    koniecBezZnakuKoncaWiersza = wiersz.substr(0, NAJDLUZSZY_WIERSZ_KONCA);
 }
 
-void zanotujZlaczoneEksporty(std::size_t liczba) {
+void LicznikiWczytania::zanotujZlaczoneEksporty(std::size_t liczba) {
     if (liczba < 2) return;
-    pominiete.zlaczoneEksporty = static_cast<unsigned>(std::min<std::size_t>(liczba, 4000000000u));
-    pominiete.opisyZlaczonychEksportow.clear();
+    zlaczoneEksporty = static_cast<unsigned>(std::min<std::size_t>(liczba, 4000000000u));
+    opisyZlaczonychEksportow.clear();
 }
 
-void zanotujZlaczoneEksporty(const std::vector<std::string>& opisy) {
+void LicznikiWczytania::zanotujZlaczoneEksporty(const std::vector<std::string>& opisy) {
     if (opisy.size() < 2) return;
     zanotujZlaczoneEksporty(opisy.size());
     bool saOpisy = false;
     for (const std::string& opis : opisy) saOpisy = saOpisy || !opis.empty();
     if (!saOpisy) return;
     // Eksport bez opisu w pliku, którego inne eksporty go mają: "-".
-    for (const std::string& opis : opisy) dopiszNumer(pominiete.opisyZlaczonychEksportow, opis.empty() ? "-" : opis);
+    for (const std::string& opis : opisy) dopiszNumer(opisyZlaczonychEksportow, opis.empty() ? "-" : opis);
 }
 
-void wyzerujPominieteDokumenty() { pominiete = PominieteDokumenty(); }
-
-void zamienPominieteDokumenty(PominieteDokumenty& inne) noexcept { std::swap(pominiete, inne); }
-
-std::string podsumowanieWczytanych() { return podsumowanieWczytanych(wczytanyRejestr()); }
-
 std::string podsumowanieWczytanych(const ListaDokumentow& lista) {
+    return podsumowanieWczytanych(lista, LicznikiWczytania());
+}
+
+std::string podsumowanieWczytanych(const ListaDokumentow& lista, const LicznikiWczytania& liczniki) {
     unsigned krajowe[LICZBA_KRAJOWYCH] = {};
     unsigned zagraniczne[LICZBA_ZAGRANICZNYCH] = {};
     unsigned bezRodzaju = 0;
@@ -256,7 +251,7 @@ std::string podsumowanieWczytanych(const ListaDokumentow& lista) {
     if (bezRodzaju != 0) wiersz(ETYKIETA_BEZ_RODZAJU, bezRodzaju, "", std::vector<std::string>());
     // Pominięte przez czytnik i dokumenty z polem bez okna: w tym samym bloku co dokumenty bez rodzaju, wiersz
     // na powód.
-    for (const PominietePowodu& powod : pominiete.powody) {
+    for (const LicznikiWczytania::PominietePowodu& powod : liczniki.powody) {
         zacznijBlok();
         okno.tekst(powod.etykieta);
         okno.tekst(liczbaBezZnakuNaTekst(powod.liczba));
@@ -264,25 +259,26 @@ std::string podsumowanieWczytanych(const ListaDokumentow& lista) {
         dopiszPierwsze(okno, "", powod.numery, powod.liczba);
         okno.tekst("\r\n");
     }
-    if (pominiete.dokumentyBezOknaPola != 0)
-        wiersz(ETYKIETA_POLA_BEZ_OKNA, pominiete.dokumentyBezOknaPola, "", pominiete.numeryBezOknaPola);
-    if (pominiete.zlaczoneEksporty != 0)
-        wiersz(ETYKIETA_ZLACZONYCH_EKSPORTOW, pominiete.zlaczoneEksporty, "", pominiete.opisyZlaczonychEksportow);
-    if (pominiete.polaInnegoKodowania != 0) {
+    if (liczniki.dokumentyBezOknaPola != 0)
+        wiersz(ETYKIETA_POLA_BEZ_OKNA, liczniki.dokumentyBezOknaPola, "", liczniki.numeryBezOknaPola);
+    if (liczniki.zlaczoneEksporty != 0)
+        wiersz(ETYKIETA_ZLACZONYCH_EKSPORTOW, liczniki.zlaczoneEksporty, "", liczniki.opisyZlaczonychEksportow);
+    if (liczniki.polaInnegoKodowania != 0) {
         const std::string etykieta =
-            std::string(ETYKIETA_POL_INNEGO_KODOWANIA) + pominiete.kodowanieResztyPliku + ETYKIETA_POL_INNEGO_KODOWANIA_ZA;
-        wiersz(etykieta.c_str(), pominiete.polaInnegoKodowania, "", pominiete.opisyPolInnegoKodowania);
+            std::string(ETYKIETA_POL_INNEGO_KODOWANIA) + liczniki.kodowanieResztyPliku +
+            ETYKIETA_POL_INNEGO_KODOWANIA_ZA;
+        wiersz(etykieta.c_str(), liczniki.polaInnegoKodowania, "", liczniki.opisyPolInnegoKodowania);
     }
-    if (!pominiete.koniecBezZnakuKoncaWiersza.empty()) {
+    if (!liczniki.koniecBezZnakuKoncaWiersza.empty()) {
         zacznijBlok();
-        okno.tekst(pominiete.koniecBezZnakuKoncaWiersza);
+        okno.tekst(liczniki.koniecBezZnakuKoncaWiersza);
         okno.tekst("\r\n");
     }
-    if (!pominiete.kodowanieWbrewDeklaracji.empty()) {
+    if (!liczniki.kodowanieWbrewDeklaracji.empty()) {
         // Po samym "Ilość wczytanych poprawnie dokumentów: 0" wiersz jeszcze się nie skończył.
         if (!saKrajowe && !saZagraniczne && !blokZaczety) okno.tekst("\r\n");
         okno.tekst("\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie ");
-        okno.tekst(pominiete.kodowanieWbrewDeklaracji);
+        okno.tekst(liczniki.kodowanieWbrewDeklaracji);
         okno.tekst(": wczytano go jako UTF-8.\r\n");
     }
     return okno.zloz();
@@ -307,9 +303,8 @@ bool rozpoznanyRodzaj(std::string_view typDok) {
     return !nazwaRodzaju(typDok).empty() || rozpoznanyPozaPodsumowaniem(typDok);
 }
 
-std::set<std::string> zbierzFormyPlatnosci() {
+std::set<std::string> zbierzFormyPlatnosci(const ListaDokumentow& lista) {
     std::set<std::string> formy;
-    if (!wczytaneDokumenty) return formy;
-    for (const ZwartyDokument d : *wczytaneDokumenty) formy.emplace(d.formaPlatnosci());
+    for (const ZwartyDokument d : lista) formy.emplace(d.formaPlatnosci());
     return formy;
 }

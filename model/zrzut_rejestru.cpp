@@ -183,8 +183,6 @@ void dopiszWiersz(Zrzut& wynik, ZwartyDokument d) {
 
 }  // namespace
 
-std::string tekstOdczytanychDokumentow() { return tekstOdczytanychDokumentow(wczytanyRejestr()); }
-
 std::string tekstOdczytanychDokumentow(const ListaDokumentow& lista) {
     Zrzut wynik(4096);
     dopiszNaglowek(wynik);
@@ -192,17 +190,7 @@ std::string tekstOdczytanychDokumentow(const ListaDokumentow& lista) {
     return std::move(wynik).wynik();
 }
 
-namespace {
-// Wczytanie w toku (OdlozonyZrzut): zrzut czeka na przyjęcie wczytania.
-bool odkladanieZrzutu = false;
-std::unique_ptr<pliki::PlikZapisu> odlozonyZrzut;
-}  // namespace
-
-std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia) {
-    return zapiszOdczytaneDokumenty(wczytanyRejestr(), sciezkaWejscia);
-}
-
-std::size_t zapiszOdczytaneDokumenty(const ListaDokumentow& lista, std::string_view sciezkaWejscia) {
+ZrzutOdczytanych::ZrzutOdczytanych(const ListaDokumentow& lista, std::string_view sciezkaWejscia) {
     // Plik pisany kawałkami w miarę powstawania wierszy, bez całego tekstu w pamięci, w całości albo wcale.
     // Nieudany zapis (plik otwarty gdzie indziej, katalog tylko do odczytu) niczego nie zgłasza.
     constexpr std::size_t KAWALEK = 256 * 1024;
@@ -213,45 +201,33 @@ std::size_t zapiszOdczytaneDokumenty(const ListaDokumentow& lista, std::string_v
     sciezka.append(NAZWA_PLIKU_ODCZYTANYCH);
     // Plik wejściowy pod nazwą zrzutu (także pod inną nazwą tego samego pliku) zostaje: zrzut nie powstaje, jak
     // przy nieudanym zapisie.
-    const bool plikWejsciowy = zapisZastapilbyPlik(sciezka, std::string(sciezkaWejscia));
-    auto plik = std::make_unique<pliki::PlikZapisu>();
-    if (!plikWejsciowy && plik->otworz(sciezka)) {
-        Zrzut bufor(KAWALEK + 64 * 1024);  // zapas na najdłuższy zwykły wiersz
-        dopiszNaglowek(bufor);
-        bool dobrze = true;
-        for (const ZwartyDokument d : lista) {
-            dopiszWiersz(bufor, d);
-            if (bufor.rozmiar() >= KAWALEK) {
-                dobrze = plik->zapisz(bufor.dane(), bufor.rozmiar());
-                bufor.oproznij();
-                if (!dobrze) break;
-            }
+    if (zapisZastapilbyPlik(sciezka, std::string(sciezkaWejscia)) || !plik.otworz(sciezka)) return;
+    Zrzut bufor(KAWALEK + 64 * 1024);  // zapas na najdłuższy zwykły wiersz
+    dopiszNaglowek(bufor);
+    bool dobrze = true;
+    for (const ZwartyDokument d : lista) {
+        dopiszWiersz(bufor, d);
+        if (bufor.rozmiar() >= KAWALEK) {
+            dobrze = plik.zapisz(bufor.dane(), bufor.rozmiar());
+            bufor.oproznij();
+            if (!dobrze) break;
         }
-        if (dobrze) dobrze = plik->zapisz(bufor.dane(), bufor.rozmiar());
-        if (!odkladanieZrzutu)
-            plik->zamknij();
-        else if (dobrze)
-            odlozonyZrzut = std::move(plik);
     }
-    return liczbaDokumentow(lista);
+    if (dobrze) dobrze = plik.zapisz(bufor.dane(), bufor.rozmiar());
+    if (!dobrze) plik = pliki::PlikZapisu();  // plik tymczasowy usunięty
 }
 
-OdlozonyZrzut::OdlozonyZrzut() noexcept {
-    odlozonyZrzut.reset();
-    odkladanieZrzutu = true;
-}
-
-OdlozonyZrzut::~OdlozonyZrzut() {
-    odkladanieZrzutu = false;
-    odlozonyZrzut.reset();  // nieprzyjęty: plik tymczasowy usunięty
-}
-
-void OdlozonyZrzut::przyjmij() noexcept {
-    if (!odlozonyZrzut) return;
+void ZrzutOdczytanych::przyjmij() noexcept {
+    if (!plik.czyOtwarty()) return;
     try {
-        odlozonyZrzut->zamknij();
+        plik.zamknij();
     } catch (...) {
         // Bez pamięci na podmianę zostaje wcześniejszy zrzut, jak przy nieudanym zapisie.
     }
-    odlozonyZrzut.reset();
+    plik = pliki::PlikZapisu();
+}
+
+std::size_t zapiszOdczytaneDokumenty(const ListaDokumentow& lista, std::string_view sciezkaWejscia) {
+    ZrzutOdczytanych(lista, sciezkaWejscia).przyjmij();
+    return liczbaDokumentow(lista);
 }

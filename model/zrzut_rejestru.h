@@ -5,32 +5,34 @@
 #include <string>
 #include <string_view>
 
+#include "platform/pliki.h"
+
 class ListaDokumentow;
 
 inline constexpr const char* NAZWA_PLIKU_ODCZYTANYCH = "Odczytane dokumenty.csv";
 
-// Tekst pliku: nagłówek i wiersz na dokument, 86 pól, każde z ';', wiersze kończone CR LF. Bez listy: wczytany
-// rejestr.
-std::string tekstOdczytanychDokumentow();
+// Tekst pliku: nagłówek i wiersz na dokument, 86 pól, każde z ';', wiersze kończone CR LF.
 std::string tekstOdczytanychDokumentow(const ListaDokumentow& lista);
-// Zapisuje plik pełną ścieżką w folderze pliku wejściowego (nadpisuje), niezależnie od bieżącego katalogu;
-// ścieżka bez separatora: bieżący katalog. Plik wejściowy pod nazwą zrzutu (tekstem albo na dysku) zostaje
-// (zrzut nie powstaje).
-// Zwraca liczbę dokumentów, także gdy zapis się nie udał.
-std::size_t zapiszOdczytaneDokumenty(std::string_view sciezkaWejscia);
-// To samo dla podanej listy (lista wczytania, zanim polecenie ją przyjmie).
-std::size_t zapiszOdczytaneDokumenty(const ListaDokumentow& lista, std::string_view sciezkaWejscia);
 
-// Zrzut wczytania, które okno główne przyjmie albo odrzuci dopiero po przebiegu czytnika. Póki obiekt istnieje,
-// zapiszOdczytaneDokumenty zostawia zrzut cały w pliku tymczasowym; plik zrzutu dostaje go w przyjmij(), a wczytanie
-// odrzucone (obiekt zniszczony bez przyjmij()) zostawia wcześniejszy zrzut, jaki był. Bez obiektu zrzut zastępuje
-// plik od razu.
-class OdlozonyZrzut {
+// Zrzut listy gotowy w całości w pliku tymczasowym obok pliku zrzutu: plik zrzutu dostaje go dopiero przyjmij(),
+// a zrzut zniszczony bez przyjmij() zostawia wcześniejszy plik, jaki był (wczytanie, którego polecenie nie przyjęło).
+class ZrzutOdczytanych {
 public:
-    OdlozonyZrzut() noexcept;
-    ~OdlozonyZrzut();
-    OdlozonyZrzut(const OdlozonyZrzut&) = delete;
-    OdlozonyZrzut& operator=(const OdlozonyZrzut&) = delete;
+    // Pusty: nic do przyjęcia.
+    ZrzutOdczytanych() = default;
+    // Zrzut listy w folderze pliku wejściowego (pełną ścieżką, niezależnie od bieżącego katalogu; ścieżka bez
+    // separatora: bieżący katalog). Plik wejściowy pod nazwą zrzutu (tekstem albo na dysku) zostaje, a zrzut jest
+    // pusty, jak po nieudanym zapisie.
+    ZrzutOdczytanych(const ListaDokumentow& lista, std::string_view sciezkaWejscia);
 
+    bool czyGotowy() const { return plik.czyOtwarty(); }
+    // Plik zrzutu zastąpiony gotowym zrzutem; nieudane zastąpienie (i pusty zrzut) zostawia wcześniejszy.
     void przyjmij() noexcept;
+
+private:
+    pliki::PlikZapisu plik;
 };
+
+// Zrzut listy od razu w pliku zrzutu (ZrzutOdczytanych i przyjmij). Zwraca liczbę dokumentów, także gdy zapis się nie
+// udał.
+std::size_t zapiszOdczytaneDokumenty(const ListaDokumentow& lista, std::string_view sciezkaWejscia);

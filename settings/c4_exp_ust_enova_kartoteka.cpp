@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/kontrahent.h"
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"

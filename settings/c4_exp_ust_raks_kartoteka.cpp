@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/liczby_daty.h"

@@ -1,5 +1,6 @@
 #include "settings/formy_platnosci.h"
 
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
@@ -137,6 +138,6 @@ void pokazFormyPlatnosci(platforma::Uchwyt wlasciciel, const OknoFormPlatnosci& 
                                   platforma::KOM_OK | platforma::KOM_IKONA_OSTRZEZENIE);
         return;
     }
-    platforma::pokazKomunikat(wlasciciel, tekstFormPlatnosci(okno, zbierzFormyPlatnosci()), "",
-                              platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA);
+    platforma::pokazKomunikat(wlasciciel, tekstFormPlatnosci(okno, zbierzFormyPlatnosci(*wczytaneDokumenty)),
+                              "", platforma::KOM_OK | platforma::KOM_IKONA_INFORMACJA);
 }

@@ -40,6 +40,7 @@
 #include "data/stan_aplikacji.h"
 #include "data/szyfrator_plikow.h"
 #include "data/ustawienia_ogolne.h"
+#include "data/wczytany_rejestr.h"
 #include "fuzz/przebieg_eksportow.h"
 #include "fuzz/srodowisko_fuzz.h"
 #include "model/dokument.h"

@@ -41,7 +41,7 @@ const OpisRaportuCsv& opisBolt() {
 
 CzytnikBoltCsv::CzytnikBoltCsv() : CzytnikRaportuCsv(opisBolt()) {}
 
-void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
+void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d, LicznikiWczytania& liczniki) const {
     // Pola czytane jako widoki na wiersz; tekst dokumentu powstaje raz, na swoją długość (także stałe: budowa
     // krótkiego tekstu i przeniesienie są tańsze niż przypisanie z zamianą w miejscu).
     const auto pole = [&](Kolumna k) { return pola.widokKolumny(indeksKolumny(k)); };
@@ -49,7 +49,7 @@ void CzytnikBoltCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     d.typDok = std::string("FVSF");
     d.numerDok = std::string(pole(NUMER));
 
-    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok);
+    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok, liczniki);
     p.data(pole(DATA), d.dataWystawienia);
     d.dataSprzedazy = std::string(d.dataWystawienia);
     d.dataWplywu = std::string(d.dataWystawienia);

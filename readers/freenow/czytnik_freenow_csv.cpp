@@ -118,12 +118,12 @@ std::string nipZNazwyFirmy(const std::string& komorka) {
 
 CzytnikFreeNowCsv::CzytnikFreeNowCsv() : CzytnikRaportuCsv(opisFreeNow()) {}
 
-void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
+void CzytnikFreeNowCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d, LicznikiWczytania& liczniki) const {
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
     d.numerDok = std::string(pola.widokKolumny(indeksKolumny(NUMER)));
 
-    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok);
+    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok, liczniki);
     if (indeksKolumny(DATA) != -1) {
         const std::string_view data = pola.widokKolumny(indeksKolumny(DATA));
         if (!odczytajDate(data, d.dataWystawienia)) p.nieczytelnaData(data);

@@ -12,7 +12,7 @@
 #include "platform/platforma.h"
 #include "readers/jpk/wspolne_jpk.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/wspolne/odczyt_dat_i_kwot.h"
 
@@ -42,13 +42,13 @@ std::string element(const ElementyWiersza& f, const char* nazwa) {
 }
 
 // Pola wspólne sprzedaży i zakupu; NP czyta tylko sprzedaż.
-Dokument odczytajFakture(const ElementyWiersza& f, bool sprzedaz) {
+Dokument odczytajFakture(const ElementyWiersza& f, bool sprzedaz, LicznikiWczytania& liczniki) {
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
     const bool korekta = element(f, "RodzajFaktury") == "KOREKTA";
     d.typDok = sprzedaz ? (korekta ? "KFVSN" : "FVSN") : (korekta ? "KFVZT" : "FVZT");
     d.numerDok = element(f, "P_2A");
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     const auto kwota = [&p](const ElementyWiersza& f, const char* nazwa) { return p.kwota(f.zawartosc(nazwa)); };
     p.data(f.zawartosc("P_1"), d.dataWystawienia);
     if (!p.data(f.zawartosc("P_6"), d.dataSprzedazy)) d.dataSprzedazy = d.dataWystawienia;
@@ -106,7 +106,7 @@ std::string najczestszyNip(const WidokiElementow& faktury, ElementyWiersza& f) {
 CzytnikJpkFaXml::CzytnikJpkFaXml() : pola(elementyFaktury) {}
 
 KoniecWczytania CzytnikJpkFaXml::wczytajPlik(Wczytanie& wczytanie) {
-    return otworzPlikJpk(wczytanie, opisPlikuFa, tekstPliku, status);
+    return otworzPlikJpk(wczytanie, opisPlikuFa, tekstPliku);
 }
 
 KoniecWczytania CzytnikJpkFaXml::przetworzPlik(Wczytanie& wczytanie) {
@@ -123,19 +123,19 @@ KoniecWczytania CzytnikJpkFaXml::przetworzPlik(Wczytanie& wczytanie) {
             const std::string nabywca = zostawTylkoCyfry(element(pola, "P_5B"));
             const std::string sprzedawca = zostawTylkoCyfry(element(pola, "P_4B"));
             if (nabywca == wlasnyNip) {
-                wczytanie.lista.dodaj(odczytajFaktureZakupu(pola));
+                wczytanie.lista.dodaj(odczytajFaktureZakupu(pola, wczytanie.liczniki));
             } else if (sprzedawca == wlasnyNip || (sprzedawca.empty() && !nabywca.empty())) {
-                wczytanie.lista.dodaj(odczytajFaktureSprzedazy(pola));
+                wczytanie.lista.dodaj(odczytajFaktureSprzedazy(pola, wczytanie.liczniki));
             } else {
-                policzPominietyDokument(POMINIETE_OBCE_FAKTURY);
+                wczytanie.liczniki.policzPominietyDokument(POMINIETE_OBCE_FAKTURY);
             }
         }
     }
     return zakonczWczytanie(wczytanie);
 }
 
-Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(const ElementyWiersza& f) {
-    Dokument d = odczytajFakture(f, true);
+Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(const ElementyWiersza& f, LicznikiWczytania& liczniki) {
+    Dokument d = odczytajFakture(f, true, liczniki);
     kontrahenci.ustawNazwy(element(f, "P_3A"), d);
     std::string adres = element(f, "P_3B");
     zamienNaWielkieLitery(adres);
@@ -151,8 +151,8 @@ Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(const ElementyWiersza& f) {
     return d;
 }
 
-Dokument CzytnikJpkFaXml::odczytajFaktureZakupu(const ElementyWiersza& f) {
-    Dokument d = odczytajFakture(f, false);
+Dokument CzytnikJpkFaXml::odczytajFaktureZakupu(const ElementyWiersza& f, LicznikiWczytania& liczniki) {
+    Dokument d = odczytajFakture(f, false, liczniki);
     kontrahenci.ustawNazwy(element(f, "P_3C"), d);
     kontrahenci.ustawAdres(element(f, "P_3D"), d);
     d.NIP = element(f, "P_4B");
@@ -160,12 +160,12 @@ Dokument CzytnikJpkFaXml::odczytajFaktureZakupu(const ElementyWiersza& f) {
     return d;
 }
 
-Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(std::string_view faktura) {
+Dokument CzytnikJpkFaXml::odczytajFaktureSprzedazy(std::string_view faktura, LicznikiWczytania& liczniki) {
     pola.przeczytaj(faktura);
-    return odczytajFaktureSprzedazy(pola);
+    return odczytajFaktureSprzedazy(pola, liczniki);
 }
 
-Dokument CzytnikJpkFaXml::odczytajFaktureZakupu(std::string_view faktura) {
+Dokument CzytnikJpkFaXml::odczytajFaktureZakupu(std::string_view faktura, LicznikiWczytania& liczniki) {
     pola.przeczytaj(faktura);
-    return odczytajFaktureZakupu(pola);
+    return odczytajFaktureZakupu(pola, liczniki);
 }

@@ -18,19 +18,19 @@ public:
     // NIP podatnika, faktury na dokumenty, proponowana nazwa i podsumowanie.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
-    Dokument odczytajFaktureSprzedazy(std::string_view faktura);
-    Dokument odczytajFaktureZakupu(std::string_view faktura);
+    // Jedna faktura na dokument; pola nie do odczytania liczy w licznikach wczytania.
+    Dokument odczytajFaktureSprzedazy(std::string_view faktura, LicznikiWczytania& liczniki);
+    Dokument odczytajFaktureZakupu(std::string_view faktura, LicznikiWczytania& liczniki);
 
     const std::string& nipWlasny() const { return wlasnyNip; }
 
 private:
-    unsigned char status = 0;
     std::string tekstPliku;
     std::string wlasnyNip;  // same cyfry
     KontrahenciJpk kontrahenci;
     ElementyWiersza pola;  // elementy bieżącej faktury
 
     // Faktura już przeczytana w jednym przejściu (elementy wiersza).
-    Dokument odczytajFaktureSprzedazy(const ElementyWiersza& faktura);
-    Dokument odczytajFaktureZakupu(const ElementyWiersza& faktura);
+    Dokument odczytajFaktureSprzedazy(const ElementyWiersza& faktura, LicznikiWczytania& liczniki);
+    Dokument odczytajFaktureZakupu(const ElementyWiersza& faktura, LicznikiWczytania& liczniki);
 };

@@ -120,18 +120,18 @@ CzytnikJpkV7Xml::CzytnikJpkV7Xml()
     : CzytnikEwidencjiJpk(opisPlikuV7, {elementyZakupu, wypelnijDokumentZakupu},
                           {elementySprzedazy, wypelnijDokumentSprzedazy}) {}
 
-Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& wiersz) {
-    return dokumentZWierszaJpk({elementySprzedazy, wypelnijDokumentSprzedazy}, wiersz);
+Dokument CzytnikJpkV7Xml::odczytajDokumentSprzedazy(const std::string& wiersz, LicznikiWczytania& liczniki) {
+    return dokumentZWierszaJpk({elementySprzedazy, wypelnijDokumentSprzedazy}, wiersz, liczniki);
 }
 
-Dokument CzytnikJpkV7Xml::odczytajDokumentZakupu(const std::string& wiersz) {
-    return dokumentZWierszaJpk({elementyZakupu, wypelnijDokumentZakupu}, wiersz);
+Dokument CzytnikJpkV7Xml::odczytajDokumentZakupu(const std::string& wiersz, LicznikiWczytania& liczniki) {
+    return dokumentZWierszaJpk({elementyZakupu, wypelnijDokumentZakupu}, wiersz, liczniki);
 }
 
 void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::string_view w, Dokument& d,
-                                                 KontrahenciJpk& kontrahenci) {
+                                                 KontrahenciJpk& kontrahenci, LicznikiWczytania& liczniki) {
     d.rodzTrans = "KRJ";
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     wpiszKwotySprzedazyJpk(d, e, p, true);
 
     // Znaki kwot w groszach: suma pól w double niesie ślady dodawania.
@@ -183,9 +183,9 @@ void CzytnikJpkV7Xml::wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::s
 }
 
 void CzytnikJpkV7Xml::wypelnijDokumentZakupu(const ElementyWiersza& e, std::string_view w, Dokument& d,
-                                              KontrahenciJpk& kontrahenci) {
+                                              KontrahenciJpk& kontrahenci, LicznikiWczytania& liczniki) {
     d.rodzTrans = "KRJ";
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     const auto kwota = [&p](const ElementyWiersza& e, std::string_view nazwa) { return p.kwota(e.zawartosc(nazwa)); };
 
     const double netto = kwota(e, "K_40") + kwota(e, "K_42");

@@ -13,9 +13,9 @@ public:
 
     // Wiersz ewidencji (oczyszczony tekst, przeczytany w e) na świeży dokument, wypełniany na miejscu.
     static void wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::string_view wiersz, Dokument& d,
-                                          KontrahenciJpk& kontrahenci);
+                                          KontrahenciJpk& kontrahenci, LicznikiWczytania& liczniki);
     static void wypelnijDokumentZakupu(const ElementyWiersza& e, std::string_view wiersz, Dokument& d,
-                                       KontrahenciJpk& kontrahenci);
-    static Dokument odczytajDokumentSprzedazy(const std::string& wiersz);
-    static Dokument odczytajDokumentZakupu(const std::string& wiersz);
+                                       KontrahenciJpk& kontrahenci, LicznikiWczytania& liczniki);
+    static Dokument odczytajDokumentSprzedazy(const std::string& wiersz, LicznikiWczytania& liczniki);
+    static Dokument odczytajDokumentZakupu(const std::string& wiersz, LicznikiWczytania& liczniki);
 };

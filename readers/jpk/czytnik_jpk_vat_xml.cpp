@@ -58,17 +58,17 @@ CzytnikJpkVatXml::CzytnikJpkVatXml()
     : CzytnikEwidencjiJpk(opisPlikuVat, {elementyZakupu, wypelnijDokumentZakupu},
                           {elementySprzedazy, wypelnijDokumentSprzedazy}) {}
 
-Dokument CzytnikJpkVatXml::odczytajDokumentSprzedazy(const std::string& wiersz) {
-    return dokumentZWierszaJpk({elementySprzedazy, wypelnijDokumentSprzedazy}, wiersz);
+Dokument CzytnikJpkVatXml::odczytajDokumentSprzedazy(const std::string& wiersz, LicznikiWczytania& liczniki) {
+    return dokumentZWierszaJpk({elementySprzedazy, wypelnijDokumentSprzedazy}, wiersz, liczniki);
 }
 
-Dokument CzytnikJpkVatXml::odczytajDokumentZakupu(const std::string& wiersz) {
-    return dokumentZWierszaJpk({elementyZakupu, wypelnijDokumentZakupu}, wiersz);
+Dokument CzytnikJpkVatXml::odczytajDokumentZakupu(const std::string& wiersz, LicznikiWczytania& liczniki) {
+    return dokumentZWierszaJpk({elementyZakupu, wypelnijDokumentZakupu}, wiersz, liczniki);
 }
 
 void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::string_view, Dokument& d,
-                                                 KontrahenciJpk& kontrahenci) {
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+                                                 KontrahenciJpk& kontrahenci, LicznikiWczytania& liczniki) {
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     wpiszKwotySprzedazyJpk(d, e, p, false);
     const int znak = znakDokumentu(d.sumaNetto, d.sumaVAT, d.sumaBrutto);
     if (znak > 0) d.typDok = "FVSN";
@@ -85,8 +85,8 @@ void CzytnikJpkVatXml::wypelnijDokumentSprzedazy(const ElementyWiersza& e, std::
 }
 
 void CzytnikJpkVatXml::wypelnijDokumentZakupu(const ElementyWiersza& e, std::string_view, Dokument& d,
-                                              KontrahenciJpk& kontrahenci) {
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+                                              KontrahenciJpk& kontrahenci, LicznikiWczytania& liczniki) {
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     const auto kwota = [&p](const ElementyWiersza& e, const char* nazwa) { return p.kwota(e.zawartosc(nazwa)); };
     const double netto = kwota(e, "K_45"), vat = kwota(e, "K_46");
     wpiszKoszykZakupuJpk(d, netto, vat);

@@ -21,7 +21,7 @@
 #include "model/znaczniki.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/forma_prawna.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/xml/czyszczenie_tekstu.h"
@@ -386,12 +386,13 @@ const std::string& KontrahenciJpk::nazwaKraju(std::string_view kod) {
     return ostatniaNazwaKraju;
 }
 
-Dokument dokumentZWierszaJpk(const WierszeEwidencjiJpk& wiersze, std::string_view wiersz) {
+Dokument dokumentZWierszaJpk(const WierszeEwidencjiJpk& wiersze, std::string_view wiersz,
+                             LicznikiWczytania& liczniki) {
     Dokument d = utworzDokument();
     ElementyWiersza e(wiersze.elementy);
     e.przeczytaj(wiersz);
     KontrahenciJpk kontrahenci;
-    wiersze.wypelnij(e, wiersz, d, kontrahenci);
+    wiersze.wypelnij(e, wiersz, d, kontrahenci, liczniki);
     return d;
 }
 
@@ -485,7 +486,7 @@ std::string opisEksportuJpk(std::string_view eksport) {
 
 // Świeżo wczytany tekst pliku: bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie
 // pliku urwanego (i wycięcie deklaracji). false: okno już pokazane.
-bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
+bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, LicznikiWczytania& liczniki) {
     usunKonczaceZnakiZerowe(tekst);
     const PrzygotowanyTekstXml przygotowany = przygotujTekstXml(tekst, SekcjeCdata::jakoTekst);
     oczyscTekstJpk(tekst, opis.zPrefiksemEtd);
@@ -506,11 +507,11 @@ bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
         odrzucPlikNiekompletny(opis.tytulBledu);
         return false;
     }
-    if (!przyjmijKodowaniePliku(przygotowany.kodowanie, opis.tytulBledu)) return false;
+    if (!przyjmijKodowaniePliku(przygotowany.kodowanie, opis.tytulBledu, liczniki)) return false;
     if (eksporty.size() > 1) {
         std::vector<std::string> opisy;
         for (const EksportWTekscie& e : eksporty) opisy.push_back(opisEksportuJpk(e.tekst));
-        zanotujZlaczoneEksporty(opisy);
+        liczniki.zanotujZlaczoneEksporty(opisy);
     }
     if (opis.bezDeklaracji) usunDeklaracje(tekst, eksporty);
     return true;
@@ -518,12 +519,13 @@ bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst) {
 
 }  // namespace
 
-KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst,
-                              unsigned char& status) {
-    return wczytajPlikXml(wczytanie, status, tekst, [&opis](std::string& t) { return przygotujPlikJpk(opis, t); });
+KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst) {
+    return wczytajPlikXml(wczytanie, tekst, [&opis, &wczytanie](std::string& t) {
+        return przygotujPlikJpk(opis, t, wczytanie.liczniki);
+    });
 }
 
-KoniecWczytania CzytnikEwidencjiJpk::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikJpk(wczytanie, opis, tekstPliku, status); }
+KoniecWczytania CzytnikEwidencjiJpk::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikJpk(wczytanie, opis, tekstPliku); }
 
 KoniecWczytania CzytnikEwidencjiJpk::przetworzPlik(Wczytanie& wczytanie) {
     // Wiersze jako widoki na tekst pliku; jeden rekord wypełniany wiersz po wierszu i dokładany do listy.
@@ -534,13 +536,13 @@ KoniecWczytania CzytnikEwidencjiJpk::przetworzPlik(Wczytanie& wczytanie) {
     for (std::string_view wiersz : zakupy) {
         wierszZakupu.przeczytaj(wiersz);
         wyczyscRekord(rekord);
-        wypelnijZakup(wierszZakupu, wiersz, rekord, kontrahenci);
+        wypelnijZakup(wierszZakupu, wiersz, rekord, kontrahenci, wczytanie.liczniki);
         wczytanie.lista.dodaj(rekord);
     }
     for (std::string_view wiersz : sprzedaz) {
         wierszSprzedazy.przeczytaj(wiersz);
         wyczyscRekord(rekord);
-        wypelnijSprzedaz(wierszSprzedazy, wiersz, rekord, kontrahenci);
+        wypelnijSprzedaz(wierszSprzedazy, wiersz, rekord, kontrahenci, wczytanie.liczniki);
         wczytanie.lista.dodaj(rekord);
     }
     std::string().swap(tekstPliku);  // już do niczego: pamięć wraca przed eksportem

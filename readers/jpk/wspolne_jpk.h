@@ -84,13 +84,13 @@ struct OpisPlikuJpk {
 
 // Okno wyboru pliku i odczyt jak w każdym czytniku XML (wczytajPlikXml: kursor czekania, osłona wyjątków), potem
 // tekst bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie pliku urwanego przed
-// zamknięciem JPK (i wycięcie deklaracji). status: 1 po wyborze pliku, 0 po anulowaniu.
-KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst,
-                              unsigned char& status);
+// zamknięciem JPK (i wycięcie deklaracji).
+KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst);
 
-// Wiersz ewidencji (widok na oczyszczony tekst), już przeczytany w e, na świeży dokument dołożony do listy.
+// Wiersz ewidencji (widok na oczyszczony tekst), już przeczytany w e, na świeży dokument dołożony do listy; pola
+// nie do odczytania liczone w licznikach wczytania.
 using WypelnienieWierszaJpk = void (*)(const ElementyWiersza& e, std::string_view wiersz, Dokument& dokument,
-                                      KontrahenciJpk& kontrahenci);
+                                      KontrahenciJpk& kontrahenci, LicznikiWczytania& liczniki);
 // Wiersze jednego rodzaju (zakupu albo sprzedaży): elementy, których zawartości czytnik bierze (czytane w jednym
 // przejściu po wierszu), i wypełnienie dokumentu.
 struct WierszeEwidencjiJpk {
@@ -98,7 +98,8 @@ struct WierszeEwidencjiJpk {
     WypelnienieWierszaJpk wypelnij;
 };
 // Jeden wiersz na świeży dokument (utworzDokument), z własnymi elementami i pamięcią kontrahentów.
-Dokument dokumentZWierszaJpk(const WierszeEwidencjiJpk& wiersze, std::string_view wiersz);
+Dokument dokumentZWierszaJpk(const WierszeEwidencjiJpk& wiersze, std::string_view wiersz,
+                             LicznikiWczytania& liczniki);
 
 // Wspólna część czytników ewidencji JPK_V7 i JPK_VAT; czytnik daje opis pliku i odczyt wierszy.
 class CzytnikEwidencjiJpk {
@@ -126,7 +127,6 @@ private:
     // Elementy bieżącego wiersza, jedne na wczytanie.
     ElementyWiersza wierszZakupu;
     ElementyWiersza wierszSprzedazy;
-    unsigned char status = 0;
     std::string tekstPliku;
     KontrahenciJpk kontrahenci;
 };

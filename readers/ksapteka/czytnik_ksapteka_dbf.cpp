@@ -10,7 +10,7 @@
 #include "readers/ksapteka/mapa_kolumn_ksapteka.h"
 #include "readers/ksapteka/tabela_dbf.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 
 using namespace komunikaty_czytnikow;
@@ -24,8 +24,13 @@ void pokazBladStruktury(platforma::Uchwyt wlasciciel) {
 
 }  // namespace
 
-KoniecWczytania CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(Wczytanie& wczytanie, platforma::Uchwyt wlasciciel) {
+KoniecWczytania CzytnikKSAptekaDbf::wczytajPlik(Wczytanie& wczytanie) {
+    if (wczytanie.sciezka.empty()) return KoniecWczytania::anulowano;
     platforma::ustawKursor(platforma::Kursor::czekanie);
+    return KoniecWczytania::wczytano;
+}
+
+KoniecWczytania CzytnikKSAptekaDbf::przetworzPlik(Wczytanie& wczytanie) {
     TabelaDbf tabela(wczytanie.sciezka);
     if (tabela.czyOdrzucona()) return KoniecWczytania::odrzucono;
     if (tabela.liczbaRekordow() < tabela.liczbaZadeklarowanychRekordow()) {
@@ -37,6 +42,6 @@ KoniecWczytania CzytnikKSAptekaDbf::wczytajIPrzetworzPlik(Wczytanie& wczytanie, 
         pokazBladStruktury(wlasciciel);
         return KoniecWczytania::odrzucono;
     }
-    wczytanie.lista = zbudujListeDokumentowDbf(tabela, mapa);
+    wczytanie.lista = zbudujListeDokumentowDbf(tabela, mapa, wczytanie.liczniki);
     return zakonczWczytanie(wczytanie, wlasciciel);
 }

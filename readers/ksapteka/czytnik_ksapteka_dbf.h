@@ -1,4 +1,4 @@
-// Czytnik rejestru KS-Apteki w tabeli dBase (wejście "I01", plik *.dbf): wczytanie i konwersja jednym wywołaniem.
+// Czytnik rejestru KS-Apteki w tabeli dBase (wejście "I01", plik *.dbf).
 #pragma once
 
 #include "platform/platforma.h"
@@ -6,8 +6,15 @@
 
 class CzytnikKSAptekaDbf {
 public:
-    // Plik wybrany przez polecenie wczytania (wczytanie.sciezka) na listę wczytania: wczytano (z podsumowaniem)
-    // albo odrzucono (okno błędu już pokazane). Okna błędu struktury i podsumowanie mają właściciela.
-    // Brak pamięci wychodzi wyjątkiem std::bad_alloc (polecenie wczytania odrzuca wtedy wczytanie).
-    KoniecWczytania wczytajIPrzetworzPlik(Wczytanie& wczytanie, platforma::Uchwyt wlasciciel);
+    // Okna błędu struktury i podsumowanie mają podanego właściciela (okno główne).
+    explicit CzytnikKSAptekaDbf(platforma::Uchwyt wlasciciel = nullptr) : wlasciciel(wlasciciel) {}
+
+    // Plik wybrany przez polecenie wczytania (wczytanie.sciezka; pusta: anulowano): kursor czekania i wczytano.
+    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    // Tabela na listę wczytania: wczytano (z podsumowaniem) albo odrzucono (okno błędu już pokazane). Brak pamięci
+    // wychodzi wyjątkiem std::bad_alloc.
+    KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
+
+private:
+    platforma::Uchwyt wlasciciel;
 };

@@ -13,7 +13,7 @@
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/xml/czyszczenie_tekstu.h"
@@ -241,7 +241,9 @@ std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
 KoniecWczytania CzytnikKSAptekaXml::wczytajPlik(Wczytanie& wczytanie) {
     if (wczytanie.sciezka.empty()) return KoniecWczytania::anulowano;
     return wczytajWybranyPlik(wczytanie, PLIK_NIE_WCZYTANY, tekstPliku,
-                              [](std::string& tekst) { return przygotujPlikXml(opisPliku, tekst); });
+                              [&wczytanie](std::string& tekst) {
+                                  return przygotujPlikXml(opisPliku, tekst, wczytanie.liczniki);
+                              });
 }
 
 int CzytnikKSAptekaXml::wczytajKontrahentow() { return wczytajKontrahentow(tekstPliku); }
@@ -296,11 +298,11 @@ KoniecWczytania CzytnikKSAptekaXml::przetworzPlik(Wczytanie& wczytanie) {
         mapaKontrahentow.clear();
         wczytajKontrahentow(eksporty[i].tekst);
         for (std::string_view element : elementy[i]) {
-            Dokument d = odczytajDokument(element);
+            Dokument d = odczytajDokument(element, wczytanie.liczniki);
             if (d.typDok == "-XXX-") {
-                policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
+                wczytanie.liczniki.policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
             } else if (kwotaWGroszach(d.sumaBrutto) == 0) {
-                policzPominietyDokument(POMINIETE_ZEROWE_BRUTTO);
+                wczytanie.liczniki.policzPominietyDokument(POMINIETE_ZEROWE_BRUTTO);
             } else {
                 wczytanie.lista.dodaj(d);
             }
@@ -309,7 +311,7 @@ KoniecWczytania CzytnikKSAptekaXml::przetworzPlik(Wczytanie& wczytanie) {
     return zakonczWczytanie(wczytanie);
 }
 
-Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) {
+Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element, LicznikiWczytania& liczniki) {
     ElementyWiersza& e = elementyDokumentu;
     e.przeczytaj(element);
     auto pole = [&e](const char* nazwa) { return czyszczenie::tekstBezEncjiNawiasow(e.zawartosc(nazwa)); };
@@ -319,7 +321,7 @@ Dokument CzytnikKSAptekaXml::odczytajDokument(std::string_view element) {
     const std::string status = bezOdstepow(e.zawartosc("status-fiskalny"));
     d.typDok = rodzajDokumentu(bezOdstepow(e.zawartosc("typ-dokumentu")), status);
     d.numerDok = pole("nr-dokumentu");
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     p.dataCyframi(e.zawartosc("data-wystawienia"), d.dataWystawienia);
     if (!p.dataCyframi(e.zawartosc("data-sprzedazy"), d.dataSprzedazy)) d.dataSprzedazy = d.dataWystawienia;
     if (!p.dataCyframi(e.zawartosc("data-otrzymania"), d.dataWplywu)) d.dataWplywu = d.dataWystawienia;

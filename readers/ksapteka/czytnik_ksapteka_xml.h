@@ -26,7 +26,8 @@ public:
     // albo z jednego eksportu (pliku złączonego z kilku: każdy eksport ma swoje kartoteki i swoje id).
     int wczytajKontrahentow();
     int wczytajKontrahentow(std::string_view eksport);
-    Dokument odczytajDokument(std::string_view element);
+    // Jeden "dokument" na dokument; pola nie do odczytania liczy w licznikach wczytania.
+    Dokument odczytajDokument(std::string_view element, LicznikiWczytania& liczniki);
 
     // Czyszczenie tekstu pliku (już w Windows-1250, bez ostatniego bajtu).
     static std::string oczyscTekst(const std::string& tekst);
@@ -34,7 +35,6 @@ public:
     const std::map<std::string, std::string>& kontrahenci() const { return mapaKontrahentow; }
 
 private:
-    unsigned char status = 0;  // ten czytnik go nie zmienia
     std::string tekstPliku;
     std::map<std::string, std::string> mapaKontrahentow;
     ElementyWiersza elementyDokumentu;  // pola dokumentu w jednym przejściu po nim

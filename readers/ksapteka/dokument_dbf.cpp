@@ -179,12 +179,13 @@ Dokument odczytajDokumentDbf(std::string_view rekord, const MapaKolumnKSApteka& 
 // Rekord oznaczony '*' program apteki usunął, a tylko nie spakował jeszcze tabeli: nie jest częścią rejestru.
 // Wczytany wskrzesiłby usunięty dokument (np. wprowadzony ponownie), a jego kwoty weszłyby do VAT drugi raz.
 // Podsumowanie liczy takie rekordy osobno.
-ListaDokumentow zbudujListeDokumentowDbf(const TabelaDbf& tabela, const MapaKolumnKSApteka& mapa) {
+ListaDokumentow zbudujListeDokumentowDbf(const TabelaDbf& tabela, const MapaKolumnKSApteka& mapa,
+                                         LicznikiWczytania& liczniki) {
     ListaDokumentow lista;
     zarezerwujDokumenty(lista, tabela.liczbaRekordow());
     for (std::size_t i = 0; i < tabela.liczbaRekordow(); ++i) {
         if (tabela.czyRekordUsuniety(i))
-            policzPominietyDokument(POMINIETE_USUNIETE_W_APTECE);
+            liczniki.policzPominietyDokument(POMINIETE_USUNIETE_W_APTECE);
         else
             lista.dodaj(odczytajDokumentDbf(tabela.rekord(i), mapa));
     }

@@ -6,6 +6,7 @@
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 
+class LicznikiWczytania;
 class MapaKolumnKSApteka;
 class TabelaDbf;
 
@@ -13,5 +14,6 @@ class TabelaDbf;
 inline constexpr double BRAK_KOLUMNY_LICZBOWEJ_DBF = 99999999.0;
 
 Dokument odczytajDokumentDbf(std::string_view rekord, const MapaKolumnKSApteka& mapa);
-// Jeden dokument na rekord, w kolejności pliku; rekordy usunięte ('*') pomija.
-ListaDokumentow zbudujListeDokumentowDbf(const TabelaDbf& tabela, const MapaKolumnKSApteka& mapa);
+// Jeden dokument na rekord, w kolejności pliku; rekordy usunięte ('*') pomija i liczy w licznikach wczytania.
+ListaDokumentow zbudujListeDokumentowDbf(const TabelaDbf& tabela, const MapaKolumnKSApteka& mapa,
+                                         LicznikiWczytania& liczniki);

@@ -20,8 +20,8 @@
 #include "platform/kursor_czekania.h"
 #include "platform/szukanie_bajtow.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/linia_bez_konca.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
@@ -399,7 +399,7 @@ struct Faktura {
 
 // Faktury części po kolei, dopisane do listy: flagi każdej sekcji zebrane jednym przejściem. Sekcja bez
 // "FAKTURA=tak" liczy się w podsumowaniu jako pominięta.
-void znajdzFaktury(std::string_view tekst, std::vector<Faktura>& faktury) {
+void znajdzFaktury(std::string_view tekst, std::vector<Faktura>& faktury, LicznikiWczytania& liczniki) {
     const std::string_view widok(tekst);
     for (std::size_t poczatek = nastepnaSekcja(tekst, 0); poczatek != std::string::npos;) {
         const std::size_t nastepny = nastepnaSekcja(tekst, poczatek + 1);
@@ -409,13 +409,13 @@ void znajdzFaktury(std::string_view tekst, std::vector<Faktura>& faktury) {
         if (flagi & FLAGA_FAKTURY)
             faktury.push_back(Faktura{sekcja, flagi});
         else
-            policzPominietyDokument(POMINIETE_NIE_FAKTURY);
+            liczniki.policzPominietyDokument(POMINIETE_NIE_FAKTURY);
         poczatek = nastepny;
     }
 }
 
 // Dokument z wartości sekcji i jej flag. false: dwie faktury w sekcji (dokument niepełny).
-bool wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d) {
+bool wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d, LicznikiWczytania& liczniki) {
     std::string_view w[LICZBA_KLUCZY];
     if (!zestawWartosci().wartosciBezPowtorzen(sekcja, w)) return false;
     d.rodzTrans = "KRJ";
@@ -445,7 +445,7 @@ bool wypelnij(std::string_view sekcja, std::uint64_t flagi, Dokument& d) {
     d.fiskalizacja = w[K_PARAGON] == "tak" ? "TAK" : "NIE";
 
     d.numerDok = std::string(w[K_NUMER]);
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     p.data(w[K_DATA], d.dataWystawienia);
     if (!p.data(w[K_DOSTAWA], d.dataSprzedazy)) d.dataSprzedazy = d.dataWystawienia;
     d.dataWplywu = d.dataWystawienia;
@@ -524,7 +524,7 @@ CzytnikMalaKsiegowoscIni::~CzytnikMalaKsiegowoscIni() = default;
 
 KoniecWczytania CzytnikMalaKsiegowoscIni::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini",
-                               PLIK_NIE_WCZYTANY, status, tekst, [this](std::string& t) {
+                               PLIK_NIE_WCZYTANY, tekst, [this](std::string& t) {
                                    // Ctrl-Z na końcu (za nim tylko Ctrl-Z i zera) to znak końca pliku, nie treść.
                                    t.resize(dlugoscBezZnakuKonca(t));
                                    // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.
@@ -547,28 +547,28 @@ KoniecWczytania CzytnikMalaKsiegowoscIni::przetworzPlik(Wczytanie& wczytanie) {
     // Najpierw wszystkie faktury: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
     // Sekcja kończy się najpóźniej z eksportem: nagłówek następnego do niej nie należy.
     std::vector<Faktura> faktury;
-    for (const Czesc& c : czesci) znajdzFaktury(c.tekst, faktury);
+    for (const Czesc& c : czesci) znajdzFaktury(c.tekst, faktury, wczytanie.liczniki);
     ListaDokumentow& lista = wczytanie.lista;
     zarezerwujDokumenty(lista, faktury.size());
     Dokument rekord;
     for (const Faktura& f : faktury) {
         // Jeden rekord faktura po fakturze. Wyjątek w trakcie odrzuca cały plik w poleceniu wczytania.
         wyczyscRekord(rekord);
-        if (!wypelnij(f.sekcja, f.flagi, rekord))
+        if (!wypelnij(f.sekcja, f.flagi, rekord, wczytanie.liczniki))
             return odrzucPlikBlednejBudowy(lista, STRUKTURA_BEZ_WYKRZYKNIKA, TYTUL_BLAD_482);
         lista.dodaj(rekord);
     }
-    zanotujZlaczoneEksporty(czesci.size());
-    if (liniaBezKonca) zanotujLinieBezKonca(*liniaBezKonca);
+    wczytanie.liczniki.zanotujZlaczoneEksporty(czesci.size());
+    if (liniaBezKonca) zanotujLinieBezKonca(wczytanie.liczniki, *liniaBezKonca);
     return zakonczWczytanie(wczytanie);
 }
 
-Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(std::string_view sekcja) {
+Dokument CzytnikMalaKsiegowoscIni::odczytajDokument(std::string_view sekcja, LicznikiWczytania& liczniki) {
     Dokument d = utworzDokument();
-    wypelnijDokument(sekcja, d);
+    wypelnijDokument(sekcja, d, liczniki);
     return d;
 }
 
-void CzytnikMalaKsiegowoscIni::wypelnijDokument(std::string_view sekcja, Dokument& d) {
-    wypelnij(sekcja, zestawFlag().flagiBezWielkosciLiter(sekcja, WARTOSC_FLAGI), d);
+void CzytnikMalaKsiegowoscIni::wypelnijDokument(std::string_view sekcja, Dokument& d, LicznikiWczytania& liczniki) {
+    wypelnij(sekcja, zestawFlag().flagiBezWielkosciLiter(sekcja, WARTOSC_FLAGI), d, liczniki);
 }

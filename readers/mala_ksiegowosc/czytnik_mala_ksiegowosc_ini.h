@@ -25,13 +25,12 @@ public:
     // (odrzucPlikNiekompletny), nic nie zostaje na liście. Ostatnia linia bez końca, która może być cała: wiersz
     // podsumowania z numerem faktury, kluczem i wartością.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
-    // Jedna sekcja; nie czyta niczego z obiektu.
-    static Dokument odczytajDokument(std::string_view sekcja);
+    // Jedna sekcja; nie czyta niczego z obiektu. Pola nie do odczytania liczy w licznikach wczytania.
+    static Dokument odczytajDokument(std::string_view sekcja, LicznikiWczytania& liczniki);
     // To samo wprost w świeży (domyślny) dokument, np. już na liście.
-    static void wypelnijDokument(std::string_view sekcja, Dokument& d);
+    static void wypelnijDokument(std::string_view sekcja, Dokument& d, LicznikiWczytania& liczniki);
 
 private:
-    unsigned char status = 0;
     std::string tekst;
     bool bezKoncaLinii = false;      // plik kończy się linią bez LF ani CR (nie samymi odstępami)
     bool ostatniaBezRownej = false;  // i ta linia nie ma '='

@@ -14,7 +14,7 @@
 #include "model/koszyki_stawek.h"
 #include "model/lista_dokumentow.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/xml/czyszczenie_tekstu.h"
@@ -181,7 +181,7 @@ std::string CzytnikOptimaXml::oczyscTekst(const std::string& t) {
     return czyszczenie::oczysc(t, regulyCzyszczenia, t.size());
 }
 
-KoniecWczytania CzytnikOptimaXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku, status); }
+KoniecWczytania CzytnikOptimaXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
 
 KoniecWczytania CzytnikOptimaXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
@@ -191,8 +191,8 @@ KoniecWczytania CzytnikOptimaXml::przetworzPlik(Wczytanie& wczytanie) {
     const WidokiElementow wpisySprzedazy =
         widokiZawartosciZnacznika("REJESTR_SPRZEDAZY_VAT", sprzedaz);
     zarezerwujDokumenty(wczytanie.lista, wpisyZakupu.size() + wpisySprzedazy.size());
-    for (std::string_view wpis : wpisyZakupu) wczytanie.lista.dodaj(odczytajDokument(wpis));
-    for (std::string_view wpis : wpisySprzedazy) wczytanie.lista.dodaj(odczytajDokument(wpis));
+    for (std::string_view wpis : wpisyZakupu) wczytanie.lista.dodaj(odczytajDokument(wpis, wczytanie.liczniki));
+    for (std::string_view wpis : wpisySprzedazy) wczytanie.lista.dodaj(odczytajDokument(wpis, wczytanie.liczniki));
     oznaczDokumentyZagraniczne(wczytanie.lista);
     return zakonczWczytanie(wczytanie);
 }
@@ -400,10 +400,10 @@ void ustawKodyJpk(Dokument& d, const ElementyWiersza& e) {
 }  // namespace
 
 // Kolejność kroków decyduje, która nieczytelna data i kwota trafia do okna dokumentu (pierwsza odczytana).
-Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w) {
+Dokument CzytnikOptimaXml::odczytajDokument(std::string_view w, LicznikiWczytania& liczniki) {
     const ElementyWiersza& e = elementyWpisu;
     elementyWpisu.przeczytaj(w);
-    PolaDokumentu pola(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu pola(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     Dokument d = utworzDokument();
     d.rodzTrans = "KRJ";
 

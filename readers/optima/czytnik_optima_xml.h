@@ -17,14 +17,13 @@ public:
     // Wpisy obu rejestrów (najpierw zakupu), przekodowanie zagranicznych, nazwa i podsumowanie.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
-    // Jeden wpis rejestru (oczyszczony tekst) na dokument.
-    Dokument odczytajDokument(std::string_view wpis);
+    // Jeden wpis rejestru (oczyszczony tekst) na dokument; pola nie do odczytania liczy w licznikach wczytania.
+    Dokument odczytajDokument(std::string_view wpis, LicznikiWczytania& liczniki);
 
     // Czyszczenie tekstu pliku (już w Windows-1250): bez cudzysłowów, średników i przecinków w tekstach.
     static std::string oczyscTekst(const std::string& tekst);
 
 private:
-    unsigned char status = 0;
     std::string tekstPliku;
     ElementyWiersza elementyWpisu;  // pola wpisu w jednym przejściu po nim
 };

@@ -12,7 +12,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/xml/czyszczenie_tekstu.h"
@@ -176,7 +176,7 @@ std::string CzytnikPetroRetailXml::oczyscTekst(const std::string& tekst) {
     return czyszczenie::oczysc(tekst, regulyCzyszczenia(), tekst.size());
 }
 
-KoniecWczytania CzytnikPetroRetailXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku, plikWybrany); }
+KoniecWczytania CzytnikPetroRetailXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
 
 void CzytnikPetroRetailXml::wczytajSymboleStawek(std::string_view tekst) {
     for (std::string_view stawka : widokiZawartosciZnacznika("VatRate", widokZawartosciZnacznika("VatRates", tekst)))
@@ -202,7 +202,7 @@ KoniecWczytania CzytnikPetroRetailXml::przetworzPlik(Wczytanie& wczytanie) {
         const bool zwrot = rodzaj == RODZAJ_PARAGONU_ZWROTU;
         if (zwrot || rodzaj == RODZAJ_PARAGONU_SPRZEDAZY) {
             Dokument raport = utworzDokument();
-            odczytajRaportDobowy(paragon, raport);
+            odczytajRaportDobowy(paragon, raport, wczytanie.liczniki);
             const auto [miejsce, nowy] = raportyDobowe.try_emplace(raport.numerDok);
             if (nowy) {
                 miejsce->second = std::move(raport);
@@ -217,7 +217,7 @@ KoniecWczytania CzytnikPetroRetailXml::przetworzPlik(Wczytanie& wczytanie) {
             zostawTylkoCyfry(tekstElementuXml(paragon, "ContractorTaxId")).size() >= NAJKROTSZY_NIP)
             zNipem.push_back(i);
         else if (!zwrot && rodzaj != RODZAJ_PARAGONU_SPRZEDAZY)
-            policzPominietyDokument(POMINIETE_PARAGONY);
+            wczytanie.liczniki.policzPominietyDokument(POMINIETE_PARAGONY);
     }
 
     zarezerwujDokumenty(lista, raportyDobowe.size() + zNipem.size() + faktury.size());
@@ -229,31 +229,32 @@ KoniecWczytania CzytnikPetroRetailXml::przetworzPlik(Wczytanie& wczytanie) {
     Dokument faktura;
     for (std::size_t i : zNipem) {
         wyczyscRekord(faktura);
-        odczytajFaktureDoParagonu(paragony[i], faktura);
+        odczytajFaktureDoParagonu(paragony[i], faktura, wczytanie.liczniki);
         const std::string rodzaj = tekstElementuXml(paragony[i], "IdReceiptType");
         if (rodzaj == RODZAJ_PARAGONU_ZWROTU) zaneguj(faktura);
         if (kwotaWGroszach(faktura.sumaBrutto) > kwotaWGroszach(NAJWIEKSZY_PARAGON_Z_FAKTURA)) {
             // Paragon sprzedaży albo zwrotu jest w raporcie dobowym; innego rodzaju przepada.
             if (rodzaj != RODZAJ_PARAGONU_SPRZEDAZY && rodzaj != RODZAJ_PARAGONU_ZWROTU)
-                policzPominietyDokument(POMINIETE_PARAGONY);
+                wczytanie.liczniki.policzPominietyDokument(POMINIETE_PARAGONY);
         } else {
             lista.dodaj(faktura);
         }
     }
     for (std::string_view element : faktury) {
         wyczyscRekord(faktura);
-        odczytajFakture(element, faktura);
+        odczytajFakture(element, faktura, wczytanie.liczniki);
         if (!widokZawartosciZnacznika("IdCorrectionInvoice", element).empty()) zaneguj(faktura);
         lista.dodaj(faktura);
     }
     return zakonczWczytanie(wczytanie);
 }
 
-void CzytnikPetroRetailXml::odczytajRaportDobowy(std::string_view paragon, Dokument& d) const {
+void CzytnikPetroRetailXml::odczytajRaportDobowy(std::string_view paragon, Dokument& d,
+                                                 LicznikiWczytania& liczniki) const {
     d.rodzTrans = "KRJ";
     d.typDok = "RDF";
     d.numerDok = tekstElementuXml(paragon, "IdDailyReport");
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     d.dataWystawienia = dataElementu(p, paragon, "FiscalizationDate");
     d.dataSprzedazy = d.dataWplywu = d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = std::string("G");  // przez std::string: GCC 12 ostrzega fałszywie (-Wrestrict)
@@ -271,12 +272,13 @@ void CzytnikPetroRetailXml::odczytajRaportDobowy(std::string_view paragon, Dokum
     p.zglosBledy(d.numerDok);
 }
 
-void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, Dokument& d) const {
+void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, Dokument& d,
+                                                      LicznikiWczytania& liczniki) const {
     const std::string rodzaj = tekstElementuXml(paragon, "IdReceiptType");
     d.rodzTrans = "KRJ";
     d.typDok = rodzaj == RODZAJ_PARAGONU_SPRZEDAZY ? "FVSF" : rodzaj == RODZAJ_PARAGONU_ZWROTU ? "KFVSF" : "XXX";
     d.numerDok = tekstElementuXml(paragon, "FullNumber");
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     d.dataWystawienia = dataElementu(p, paragon, "FiscalizationDate", "DateSaved");
     d.dataSprzedazy = d.dataWplywu = d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = std::string("G");
@@ -299,7 +301,8 @@ void CzytnikPetroRetailXml::odczytajFaktureDoParagonu(std::string_view paragon, 
     p.zglosBledy(d.numerDok);
 }
 
-void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& d) const {
+void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& d,
+                                            LicznikiWczytania& liczniki) const {
     const std::string korygowana = tekstElementuXml(faktura, "IdCorrectionInvoice");
     const bool doParagonow = !widokZawartosciZnacznika("ReceiptsNumber", faktura).empty();
     d.rodzTrans = "KRJ";
@@ -307,7 +310,7 @@ void CzytnikPetroRetailXml::odczytajFakture(std::string_view faktura, Dokument& 
     d.fiskalizacja = doParagonow ? "TAK" : "NIE";
     d.numerDok = tekstElementuXml(faktura, "FullNumber");
     d.nrDokKorygowanego = korygowana;
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     d.dataWystawienia = dataElementu(p, faktura, "IssueDate", "DateCreated");
     d.dataSprzedazy = dataElementu(p, faktura, "DateOfSaleEnds", "DateCreated");
     d.dataWplywu = dataElementu(p, faktura, "DateCreated", "IssueDate");

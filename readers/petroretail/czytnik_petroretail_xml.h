@@ -29,10 +29,11 @@ public:
     // Symbole stawek z pierwszego "VatRates" tekstu: id stawki -> symbol (powtórzone id: późniejszy).
     void wczytajSymboleStawek(std::string_view tekst);
 
-    // Jeden element (zawartość "Receipt" albo "Invoice") w świeżo utworzony dokument d.
-    void odczytajRaportDobowy(std::string_view paragon, Dokument& d) const;
-    void odczytajFaktureDoParagonu(std::string_view paragon, Dokument& d) const;
-    void odczytajFakture(std::string_view faktura, Dokument& d) const;
+    // Jeden element (zawartość "Receipt" albo "Invoice") w świeżo utworzony dokument d; pola nie do odczytania
+    // liczy w licznikach wczytania.
+    void odczytajRaportDobowy(std::string_view paragon, Dokument& d, LicznikiWczytania& liczniki) const;
+    void odczytajFaktureDoParagonu(std::string_view paragon, Dokument& d, LicznikiWczytania& liczniki) const;
+    void odczytajFakture(std::string_view faktura, Dokument& d, LicznikiWczytania& liczniki) const;
 
     // Czyszczenie tekstu pliku (już w Windows-1250).
     static std::string oczyscTekst(const std::string& tekst);
@@ -43,7 +44,6 @@ private:
     void dodajKwotyParagonu(const WidokiElementow& elementy, std::string_view nazwaStawki, Dokument& d,
                             PolaDokumentu& pola) const;
 
-    unsigned char plikWybrany = 0;
     std::string tekstPliku;
     std::map<std::string, Dokument> raportyDobowe;  // numer raportu -> suma jego paragonów
     std::map<std::string, std::string, std::less<>> symboleStawekVat;

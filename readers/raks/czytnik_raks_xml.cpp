@@ -11,7 +11,7 @@
 #include "model/znaczniki.h"
 #include "platform/kursor_czekania.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/xml/czyszczenie_tekstu.h"
 #include "readers/xml/komentarze_i_koniec_xml.h"
@@ -83,7 +83,7 @@ void CzytnikRaksXml::przygotujTekst(std::string& tekst) {
     }
 }
 
-KoniecWczytania CzytnikRaksXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku, plikWybrany); }
+KoniecWczytania CzytnikRaksXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
 
 void CzytnikRaksXml::dodajArtykul(std::string_view wiersz) {
     const std::string_view gtu = pobierzWartoscAtrybutu(wiersz, "OZNACZENIE_GTU_VAT");
@@ -109,7 +109,7 @@ KoniecWczytania CzytnikRaksXml::przetworzPlik(Wczytanie& wczytanie) {
     Dokument rekord;
     for (std::string_view wiersz : wiersze) {
         wyczyscRekord(rekord);
-        odczytajDokument(rekord, wiersz);
+        odczytajDokument(rekord, wiersz, wczytanie.liczniki);
         lista.dodaj(rekord);
     }
     return zakonczWczytanie(wczytanie);

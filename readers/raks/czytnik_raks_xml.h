@@ -23,8 +23,8 @@ public:
     // raporty dobowe), proponowana nazwa i podsumowanie; zawsze wczytano.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
     // Jeden wiersz dokumentu (kawałek z pobierzWiersze) do świeżego dokumentu (jak z utworzDokument),
-    // wypełnianego w miejscu na liście; czyta mapę artykułów.
-    void odczytajDokument(Dokument& dokument, std::string_view wiersz) const;
+    // wypełnianego w miejscu na liście; czyta mapę artykułów. Pola nie do odczytania liczy w licznikach wczytania.
+    void odczytajDokument(Dokument& dokument, std::string_view wiersz, LicznikiWczytania& liczniki) const;
     // Artykuł o kodzie GTU (czyta go odczytajDokument); wypełnia go przetworzPlik.
     void dodajArtykul(std::string_view wiersz);
 
@@ -33,7 +33,6 @@ public:
     static void przygotujTekst(std::string& tekst);
 
 private:
-    unsigned char plikWybrany = 0;
     std::map<std::string, std::string, std::less<>> kodyGtuArtykulow;
     std::string tekstPliku;
 };

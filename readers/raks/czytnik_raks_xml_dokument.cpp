@@ -150,14 +150,14 @@ const std::vector<std::string_view>& nazwyAtrybutow() {
 
 }  // namespace
 
-void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz) const {
+void CzytnikRaksXml::odczytajDokument(Dokument& d, std::string_view wiersz, LicznikiWczytania& liczniki) const {
     const AtrybutyWiersza atrybut(nazwyAtrybutow(), wiersz);
     // Atrybut dostawcy, a gdy pusty: nabywcy.
     const auto dostawcyLubNabywcy = [&](std::string_view dostawcy, std::string_view nabywcy) {
         const std::string_view wartosc = atrybut(dostawcy);
         return czyszczenie::tekstBezEncjiNawiasow(wartosc.empty() ? atrybut(nabywcy) : wartosc);
     };
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     // Data z kolejnych atrybutów: następny czytany, gdy dotychczasowy jest pusty albo nie do odczytania.
     const auto data = [&](std::initializer_list<std::string_view> nazwy) {
         std::string wynik;

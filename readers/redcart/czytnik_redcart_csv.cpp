@@ -123,14 +123,14 @@ void CzytnikRedCartCsv::poPominietymWierszu(const PolaWiersza& pola, std::ptrdif
         fakturyZPominietymWierszem.emplace(pola.widok(static_cast<unsigned>(i)));
 }
 
-void CzytnikRedCartCsv::poWierszach(ListaDokumentow& lista, std::size_t pierwszy) {
+void CzytnikRedCartCsv::poWierszach(ListaDokumentow& lista, std::size_t pierwszy, LicznikiWczytania& liczniki) {
     zapiszScalana(lista);
     scalFakturyWgNumeru(lista, pierwszy);  // numery już różne: zostaje porządek numerów
     if (fakturyZPominietymWierszem.empty()) return;
     std::size_t zostaje = pierwszy;
     for (std::size_t i = pierwszy; i < lista.size(); ++i) {
         if (fakturyZPominietymWierszem.count(std::string(lista[i].numerDok())) != 0) {
-            policzPominietyDokument(POMINIETE_WIERSZE_FAKTURY, lista[i].numerDok());
+            liczniki.policzPominietyDokument(POMINIETE_WIERSZE_FAKTURY, lista[i].numerDok());
             continue;
         }
         lista.zamienMiejscami(zostaje, i);
@@ -140,14 +140,14 @@ void CzytnikRedCartCsv::poWierszach(ListaDokumentow& lista, std::size_t pierwszy
     std::unordered_set<std::string>().swap(fakturyZPominietymWierszem);
 }
 
-void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
+void CzytnikRedCartCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d, LicznikiWczytania& liczniki) const {
     const auto pole = [&](Kolumna k) { return pola.poleKolumny(indeksKolumny(k)); };
     const auto przyciete = [&](Kolumna k) { return pola.poleKolumnyPrzyciete(indeksKolumny(k)); };
 
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
     d.numerDok = pole(NUMER);
-    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok);
+    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok, liczniki);
     if (indeksKolumny(DATA) != -1) {
         p.data(pola.widokKolumny(indeksKolumny(DATA)), d.dataWystawienia);
         d.dataSprzedazy = d.dataWystawienia;

@@ -22,9 +22,9 @@ public:
     int indeksKolumny(Kolumna kolumna) const { return indeksKolumnyRaportu(kolumna); }
 
 private:
-    void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const override;
+    void wypelnijDokument(const PolaWiersza& pola, Dokument& d, LicznikiWczytania& liczniki) const override;
     bool poWierszu(Dokument& rekord, ListaDokumentow& lista, std::size_t pierwszy) override;
-    void poWierszach(ListaDokumentow& lista, std::size_t pierwszy) override;
+    void poWierszach(ListaDokumentow& lista, std::size_t pierwszy, LicznikiWczytania& liczniki) override;
     void poPominietymWierszu(const PolaWiersza& pola, std::ptrdiff_t roznicaPol) override;
 
     // Faktura, do której dołączają dalsze pozycje (zwykle kolejne wiersze pliku), jako rekord: na liście zapisana

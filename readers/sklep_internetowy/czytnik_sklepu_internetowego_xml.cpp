@@ -12,7 +12,7 @@
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/xml/czyszczenie_tekstu.h"
@@ -82,13 +82,14 @@ void CzytnikSklepuInternetowegoXml::oczyscTekst(std::string& t) {
     czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, t.size());
 }
 
-KoniecWczytania CzytnikSklepuInternetowegoXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku, plikWybrany); }
+KoniecWczytania CzytnikSklepuInternetowegoXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
 
-void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_view item) {
+void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_view item,
+                                                     LicznikiWczytania& liczniki) {
     ElementyWiersza& e = elementyFaktury;
     e.przeczytaj(item);
     auto tekst = [&e](std::string_view nazwa) { return dekodujEncjeXml(e.zawartosc(nazwa)); };
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     d.rodzTrans = "KRJ";
     d.typDok = kwotaWGroszach(p.kwota(tekst("invprice"))) < 0 ? "KFVSF" : "FVSF";
     d.numerDok = tekst("inv_number_string");
@@ -129,7 +130,7 @@ KoniecWczytania CzytnikSklepuInternetowegoXml::przetworzPlik(Wczytanie& wczytani
     Dokument rekord;
     for (std::string_view item : elementy) {
         wyczyscRekord(rekord);
-        odczytajDokument(rekord, item);
+        odczytajDokument(rekord, item, wczytanie.liczniki);
         wczytanie.lista.dodaj(rekord);
     }
     return zakonczWczytanie(wczytanie);

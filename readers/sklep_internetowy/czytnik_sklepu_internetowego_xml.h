@@ -19,13 +19,12 @@ public:
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
     // Jeden "item" (oczyszczony tekst) do świeżego dokumentu.
-    void odczytajDokument(Dokument& dokument, std::string_view item);
+    void odczytajDokument(Dokument& dokument, std::string_view item, LicznikiWczytania& liczniki);
     // Czyszczenie tekstu pliku (już w Windows-1250) w miejscu: bez ';', cudzysłowów i osłon CDATA; encje &amp;
     // &lt; &gt; &apos; zostają do rozkodowania w tekście elementu.
     static void oczyscTekst(std::string& tekst);
 
 private:
-    unsigned char plikWybrany = 0;
     std::string tekstPliku;
     ElementyWiersza elementyFaktury;  // pola "item" w jednym przejściu po nim
 };

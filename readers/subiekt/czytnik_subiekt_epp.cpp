@@ -19,15 +19,13 @@
 #include "readers/subiekt/sekcja_epp.h"
 #include "readers/wspolne/dokumenty_zagraniczne.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/linia_bez_konca.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/znacznik_eksportu.h"
 
 using namespace komunikaty_czytnikow;
-
-std::string CzytnikSubiektEpp::nazwaSerwisuOnline = "subiekt123.pl";
 
 namespace {
 
@@ -227,9 +225,9 @@ std::string_view trescEksportu(std::string_view eksport) {
 
 // Jak zawieraTekst(tekst, "1250,\"" + nazwa + "\","): cyfry, przecinek i cudzysłów nie mają wielkich liter, więc
 // początek "1250,\"" szukany dokładnie, a reszta porównana bez względu na wielkość liter.
-bool zawieraZnacznikSerwisu(std::string_view tekst, const std::string& nazwa) {
+bool zawieraZnacznikSerwisu(std::string_view tekst, std::string_view nazwa) {
     constexpr std::string_view POCZATEK = "1250,\"";
-    const std::string reszta = nazwa + "\",";
+    const std::string reszta = std::string(nazwa) + "\",";
     for (std::size_t p = szukanie::znajdz(tekst.data(), tekst.size(), 0, POCZATEK); p != std::string_view::npos;
          p = szukanie::znajdz(tekst.data(), tekst.size(), p + 1, POCZATEK)) {
         const std::size_t r = p + POCZATEK.size();
@@ -532,11 +530,8 @@ struct SekcjaDokumentu {
 }  // namespace
 
 KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
-    if (!wybierzPlikWejsciowy(wczytanie, filtrOkna({{"EDI++ (*.epp)", "*.epp"}, {"All Files (*.*)", "*.*"}}), "epp")) {
-        status = 0;
+    if (!wybierzPlikWejsciowy(wczytanie, filtrOkna({{"EDI++ (*.epp)", "*.epp"}, {"All Files (*.*)", "*.*"}}), "epp"))
         return KoniecWczytania::anulowano;
-    }
-    status = 1;
     platforma::ustawKursor(platforma::Kursor::czekanie);
     if (!pliki::wczytaj(wczytanie.sciezka, tekst, true)) {
         std::string().swap(tekst);
@@ -562,7 +557,7 @@ KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
         return KoniecWczytania::odrzucono;
     }
 
-    plikZSerwisuOnline = zawieraZnacznikSerwisu(tekst, nazwaSerwisuOnline);
+    plikZSerwisuOnline = zawieraZnacznikSerwisu(tekst, NAZWA_SERWISU_ONLINE);
 
     std::string info;
     for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
@@ -618,7 +613,7 @@ KoniecWczytania CzytnikSubiektEpp::przetworzPlik(Wczytanie& wczytanie) {
     if (urwany) return odrzucPlikNiekompletny(lista, TYTUL_BLAD_211);
     // Wyjątek (brak pamięci albo inny) wychodzi do polecenia wczytania, które odrzuca niepełny rejestr.
     for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
-        switch (przetworzSekcje(lista, trescEksportu(eksport(tekst, poczatkiEksportow, i)))) {
+        switch (przetworzSekcje(wczytanie, trescEksportu(eksport(tekst, poczatkiEksportow, i)))) {
             case BudowaPliku::cala: break;
             case BudowaPliku::bledna:
                 // Sekcja bez "[ZAWARTOSC]" albo z drugą: nic z pliku nie zostaje na liście.
@@ -629,13 +624,14 @@ KoniecWczytania CzytnikSubiektEpp::przetworzPlik(Wczytanie& wczytanie) {
         }
     }
     oznaczDokumentyZagraniczne(lista);
-    zanotujZlaczoneEksporty(poczatkiEksportow.size());
-    if (liniaBezKonca) zanotujLinieBezKonca(*liniaBezKonca);
+    wczytanie.liczniki.zanotujZlaczoneEksporty(poczatkiEksportow.size());
+    if (liniaBezKonca) zanotujLinieBezKonca(wczytanie.liczniki, *liniaBezKonca);
     zapytajOMnemonik(lista);
     return zakonczWczytanie(wczytanie);
 }
 
-CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumentow& lista, std::string_view caly) {
+CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(Wczytanie& wczytanie, std::string_view caly) {
+    ListaDokumentow& lista = wczytanie.lista;
     // Sekcje: od znaku za "[NAGLOWEK]" (koniec jego wiersza) do następnego znacznika.
     std::vector<std::size_t> znaczniki, zawartosci;
     znajdzZnaczniki(caly, znaczniki, zawartosci);
@@ -687,7 +683,8 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumento
                 dokumenty.push_back({std::move(klucz), tekstSekcji});
                 ostatniaDokumentem = i + 1 == znaczniki.size();
             } else if (naglowek.find_first_not_of(' ') != std::string_view::npos) {
-                policzPominietyDokument(POMINIETE_INNY_RODZAJ_EDI);  // dokument innego rodzaju (zamówienie, WZ, ...)
+                // Dokument innego rodzaju (zamówienie, WZ, ...).
+                wczytanie.liczniki.policzPominietyDokument(POMINIETE_INNY_RODZAJ_EDI);
             }
             continue;
         }
@@ -738,9 +735,9 @@ CzytnikSubiektEpp::BudowaPliku CzytnikSubiektEpp::przetworzSekcje(ListaDokumento
         // Scalenie ze świeżym dokumentem dałoby dokładnie dokument przekonwertowany: wypełniany wprost w rekordzie.
         wyczyscRekord(dokument);
         if (raport)
-            wypelnijRaportDobowy(tekstSekcji, dokument);
+            wypelnijRaportDobowy(tekstSekcji, dokument, wczytanie.liczniki);
         else
-            wypelnijDokument(tekstSekcji, dokument);
+            wypelnijDokument(tekstSekcji, dokument, wczytanie.liczniki);
         // Wiersze stawek dają sumy nagłówka w każdym dokumencie: w ostatniej sekcji pliku różnica to urwanie,
         // wcześniej wiersz zgubiony albo nadmiarowy.
         if (ostatniaDokumentem && miejsce.numer + 1 == dokumenty.size())

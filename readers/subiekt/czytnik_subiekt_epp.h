@@ -12,8 +12,8 @@
 
 class CzytnikSubiektEpp {
 public:
-    // Nazwa serwisu fakturowania online w znaczniku producenta wiersza [INFO] (ustawienie czytnika).
-    static std::string nazwaSerwisuOnline;
+    // Nazwa serwisu fakturowania online w znaczniku producenta wiersza [INFO].
+    static constexpr std::string_view NAZWA_SERWISU_ONLINE = "subiekt123.pl";
 
     CzytnikSubiektEpp() = default;
     CzytnikSubiektEpp(const CzytnikSubiektEpp&) = delete;
@@ -29,12 +29,13 @@ public:
     // każdy jak osobny plik, który kończy się tam, gdzie zaczyna się następny (urwany odrzuca cały plik).
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
-    // Sekcja bez cudzysłowów: nagłówek, "[ZAWARTOSC]" i wiersze stawek.
-    Dokument odczytajDokument(std::string_view sekcja) const;
-    Dokument odczytajRaportDobowy(std::string_view sekcja) const;
+    // Sekcja bez cudzysłowów: nagłówek, "[ZAWARTOSC]" i wiersze stawek; pola nie do odczytania liczone
+    // w licznikach wczytania.
+    Dokument odczytajDokument(std::string_view sekcja, LicznikiWczytania& liczniki) const;
+    Dokument odczytajRaportDobowy(std::string_view sekcja, LicznikiWczytania& liczniki) const;
     // To samo na świeżym dokumencie, wypełnianym na miejscu (na liście).
-    void wypelnijDokument(std::string_view sekcja, Dokument& d) const;
-    void wypelnijRaportDobowy(std::string_view sekcja, Dokument& d) const;
+    void wypelnijDokument(std::string_view sekcja, Dokument& d, LicznikiWczytania& liczniki) const;
+    void wypelnijRaportDobowy(std::string_view sekcja, Dokument& d, LicznikiWczytania& liczniki) const;
 
 private:
     enum class BudowaPliku { cala, bledna, urwana };
@@ -52,7 +53,7 @@ private:
     // niż czytnik z niego czyta, albo z dokumentem przed ostatnią sekcją, którego wiersze stawek nie dają sum
     // nagłówka (bledna), albo urwany w ostatniej sekcji (urwana) nie jest przetwarzany dalej; lista może zostać
     // niepełna.
-    BudowaPliku przetworzSekcje(ListaDokumentow& lista, std::string_view eksport);
+    BudowaPliku przetworzSekcje(Wczytanie& wczytanie, std::string_view eksport);
     // Miejsce sekcji dokumentu albo raportu w pliku: przed inną sekcją albo ostatnia.
     enum class MiejsceSekcji { wSrodku, ostatnia };
     // Wiersze stawek sekcji dają sumy jej nagłówka (netto, VAT, brutto; pole sumy puste albo nie do odczytania
@@ -64,7 +65,6 @@ private:
     // Pytanie, czy mnemonik FS/KFS zostaje w numerze; "Nie" usuwa go z numerów sprzedaży.
     static void zapytajOMnemonik(ListaDokumentow& lista);
 
-    unsigned char status = 0;
     bool plikZSerwisuOnline = false;
     // Ostatni wiersz pliku bez końca linii, który może być cały: do podsumowania.
     std::optional<LiniaBezKonca> liniaBezKonca;

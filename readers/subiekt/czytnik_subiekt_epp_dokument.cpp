@@ -239,24 +239,25 @@ bool CzytnikSubiektEpp::wierszeDajaSumyNaglowka(std::string_view tekstSekcji, co
     return zgodne(wszystkie) || zgodne(wKoszykach);
 }
 
-Dokument CzytnikSubiektEpp::odczytajDokument(std::string_view tekstSekcji) const {
+Dokument CzytnikSubiektEpp::odczytajDokument(std::string_view tekstSekcji, LicznikiWczytania& liczniki) const {
     Dokument d = utworzDokument();
-    wypelnijDokument(tekstSekcji, d);
+    wypelnijDokument(tekstSekcji, d, liczniki);
     return d;
 }
 
-Dokument CzytnikSubiektEpp::odczytajRaportDobowy(std::string_view tekstSekcji) const {
+Dokument CzytnikSubiektEpp::odczytajRaportDobowy(std::string_view tekstSekcji, LicznikiWczytania& liczniki) const {
     Dokument d = utworzDokument();
-    wypelnijRaportDobowy(tekstSekcji, d);
+    wypelnijRaportDobowy(tekstSekcji, d, liczniki);
     return d;
 }
 
-void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument& d) const {
+void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument& d,
+                                         LicznikiWczytania& liczniki) const {
     const SekcjaEpp sekcja(tekstSekcji);
     const std::string_view rodzajTransakcji = sekcja.widokPola(54);
     d.rodzTrans = rodzajTransakcji == "0" ? "KRJ" : "ZAGR";
 
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     p.data(sekcja.widokPola(21), d.dataWystawienia);
     if (!p.data(sekcja.widokPola(22), d.dataSprzedazy)) d.dataSprzedazy = d.dataWystawienia;
     p.data(sekcja.widokPola(23), d.dataWplywu);
@@ -378,7 +379,8 @@ void CzytnikSubiektEpp::wypelnijDokument(std::string_view tekstSekcji, Dokument&
     p.zglosBledy(d.numerDok);
 }
 
-void CzytnikSubiektEpp::wypelnijRaportDobowy(std::string_view tekstSekcji, Dokument& d) const {
+void CzytnikSubiektEpp::wypelnijRaportDobowy(std::string_view tekstSekcji, Dokument& d,
+                                             LicznikiWczytania& liczniki) const {
     const SekcjaEpp sekcja(tekstSekcji);
     d.rodzTrans = "KRJ";
     if (sekcja.zaczynaSieOd("RF") || sekcja.zaczynaSieOd("PRF")) {
@@ -389,7 +391,7 @@ void CzytnikSubiektEpp::wypelnijRaportDobowy(std::string_view tekstSekcji, Dokum
         d.typDok = "XXX";
         d.numerDok = sekcja.pole(6);
     }
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     p.data(sekcja.widokPola(5), d.dataWystawienia);
     d.dataSprzedazy = d.terminZaplaty = d.dataWystawienia;
     d.formaPlatnosci = 'G';

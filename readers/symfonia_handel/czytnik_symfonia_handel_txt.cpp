@@ -17,8 +17,8 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/klucze_linii.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/linia_bez_konca.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
 #include "readers/wspolne/wartosc_klucza.h"
@@ -201,7 +201,7 @@ bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok, const KluczeL
 
 KoniecWczytania CzytnikSymfoniaHandelTxt::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrOkna({{"txt (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}), "txt",
-                               PLIK_NIE_WCZYTANY, plikWybrany, tekstPliku, [this](std::string& t) {
+                               PLIK_NIE_WCZYTANY, tekstPliku, [this](std::string& t) {
                                    // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.
                                    bezKoncaLinii = konczySieBezKoncaLinii(t.substr(0, dlugoscBezZnakuKonca(t)));
                                    return przygotujTekst(t, poczatkiEksportow);
@@ -255,22 +255,22 @@ KoniecWczytania CzytnikSymfoniaHandelTxt::przetworzPlik(Wczytanie& wczytanie) {
         for (std::string_view blok : bloki) {
             const KluczeLinii klucze(blok);
             if (czyAnulowany(blok, klucze)) {
-                policzPominietyDokument(POMINIETE_ANULOWANE);
+                wczytanie.liczniki.policzPominietyDokument(POMINIETE_ANULOWANE);
             } else {
                 wyczyscRekord(rekord);
-                odczytajDokument(rekord, blok, klucze);
+                odczytajDokument(rekord, blok, klucze, wczytanie.liczniki);
                 lista.dodaj(rekord);
             }
         }
     }
-    zanotujZlaczoneEksporty(czesci.size());
+    wczytanie.liczniki.zanotujZlaczoneEksporty(czesci.size());
     oznaczDokumentyZagraniczne(wczytanie.lista);
-    zanotujKoniecBezKoncaLinii(czesci);
+    zanotujKoniecBezKoncaLinii(czesci, wczytanie.liczniki);
     return zakonczWczytanie(wczytanie);
 }
 
 void CzytnikSymfoniaHandelTxt::zanotujKoniecBezKoncaLinii(
-    const std::vector<std::array<std::vector<std::string_view>, 2>>& czesci) const {
+    const std::vector<std::array<std::vector<std::string_view>, 2>>& czesci, LicznikiWczytania& liczniki) const {
     // Część przed doklejoną kończy się tam, gdzie ona; ostatnia tam, gdzie plik (przed dopisanym LF).
     const std::vector<std::string_view> teksty = czesciTekstu(tekstPliku, poczatkiEksportow);
     for (std::size_t i = 0; i < teksty.size() && i < czesci.size(); ++i) {
@@ -289,6 +289,6 @@ void CzytnikSymfoniaHandelTxt::zanotujKoniecBezKoncaLinii(
                                                                            ? std::string_view::npos
                                                                            : koniec - rowna - 1));
         }
-        zanotujLinieBezKonca(linia);
+        zanotujLinieBezKonca(liczniki, linia);
     }
 }

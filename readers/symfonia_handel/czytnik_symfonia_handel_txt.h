@@ -33,10 +33,12 @@ public:
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
     // Karty kontrahentów pliku (późniejsza karta o tym samym id zastępuje wcześniejszą).
     void wczytajKontrahentow();
-    // Treść jednego bloku dokumentu do świeżego dokumentu (jak z utworzDokument), wypełnianego w miejscu.
-    void odczytajDokument(Dokument& dokument, std::string_view blok) const;
+    // Treść jednego bloku dokumentu do świeżego dokumentu (jak z utworzDokument), wypełnianego w miejscu; pola
+    // nie do odczytania liczy w licznikach wczytania.
+    void odczytajDokument(Dokument& dokument, std::string_view blok, LicznikiWczytania& liczniki) const;
     // To samo z kluczami bloku wypisanymi już raz (KluczeLinii(blok)).
-    void odczytajDokument(Dokument& dokument, std::string_view blok, const KluczeLinii& klucze) const;
+    void odczytajDokument(Dokument& dokument, std::string_view blok, const KluczeLinii& klucze,
+                          LicznikiWczytania& liczniki) const;
 
     // Test znaczników (na tekście jak przeczytany), czyszczenie i usunięcie treści bloku INFO każdego eksportu.
     // Eksport urwany przed którymś znacznikiem: bez okna budowy, przyjęty do odrzucenia w przetworzPlik.
@@ -57,9 +59,9 @@ private:
     void wczytajKontrahentow(const std::vector<std::string_view>& bloki);
     // Część bez końca ostatniej linii (plik albo eksport, za którym doklejono następny): wiersz podsumowania
     // z numerem ostatniego dokumentu części i jej ostatnią wartością. czesci: karty i dokumenty każdej części.
-    void zanotujKoniecBezKoncaLinii(const std::vector<std::array<std::vector<std::string_view>, 2>>& czesci) const;
+    void zanotujKoniecBezKoncaLinii(const std::vector<std::array<std::vector<std::string_view>, 2>>& czesci,
+                                    LicznikiWczytania& liczniki) const;
 
-    unsigned char plikWybrany = 0;
     bool bezKoncaLinii = false;  // plik kończy się linią bez LF ani CR (przed dopisaniem LF)
     std::string tekstPliku;
     std::vector<std::size_t> poczatkiEksportow;  // w tekstPliku, eksporty za pierwszym

@@ -218,8 +218,9 @@ void dodaj(Dokument& d, const KoszykStawki& k, const LiniaStawki& l) {
 
 }  // namespace
 
-void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok) const {
-    odczytajDokument(d, blok, KluczeLinii(blok));
+void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok,
+                                                LicznikiWczytania& liczniki) const {
+    odczytajDokument(d, blok, KluczeLinii(blok), liczniki);
 }
 
 namespace {
@@ -477,11 +478,12 @@ void ustawRodzajZKwot(Dokument& d, const std::string& rodzaj, bool obcy, bool pa
 
 // Każdy odczyt klucza jak wartoscKluczaLinii(blok, klucz), z kluczy wypisanych raz. Kolejność kroków decyduje,
 // która nieczytelna data i kwota trafia do okna dokumentu (pierwsza odczytana).
-void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok, const KluczeLinii& klucze) const {
+void CzytnikSymfoniaHandelTxt::odczytajDokument(Dokument& d, std::string_view blok, const KluczeLinii& klucze,
+                                                LicznikiWczytania& liczniki) const {
     // Podbloki dokumentu z jednego przejścia po jego klamrach.
     const auto [atrybutyWaluty, korygowane, rejestr, pozycje] = pobierzBloki(
         blok, std::array<std::string_view, 4>{"AtrybutWaluta", "Dokument korygowany", "Rejestr", "Pozycja dokumentu"});
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
 
     const bool obcy = odczytajWalute(d, klucze, atrybutyWaluty);
     odczytajNaglowek(d, blok, klucze, p);

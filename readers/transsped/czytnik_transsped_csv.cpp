@@ -151,11 +151,11 @@ bool CzytnikTransspedCsv::poWierszu(Dokument& rekord, ListaDokumentow& /*lista*/
     return true;
 }
 
-void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
+void CzytnikTransspedCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d, LicznikiWczytania& liczniki) const {
     const auto pole = [&](Kolumna k) { return pola.poleKolumny(indeksKolumny(k)); };
     const auto przyciete = [&](Kolumna k) { return pola.poleKolumnyPrzyciete(indeksKolumny(k)); };
     const auto widok = [&](Kolumna k) { return pola.widokKolumny(indeksKolumny(k)); };
-    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok);
+    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok, liczniki);
     const auto kwota = [&](Kolumna k) { return p.kwota(widok(k)); };
 
     d.numerDok = pole(NR);

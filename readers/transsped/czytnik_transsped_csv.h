@@ -27,7 +27,7 @@ public:
     static const char* nazwaKolumny(Kolumna kolumna);
 
 private:
-    void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const override;
+    void wypelnijDokument(const PolaWiersza& pola, Dokument& d, LicznikiWczytania& liczniki) const override;
     void przygotujTekstWierszy(std::string& tekst) const override;
     bool poWierszu(Dokument& rekord, ListaDokumentow& lista, std::size_t pierwszy) override;
 };

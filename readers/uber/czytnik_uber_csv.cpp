@@ -103,7 +103,7 @@ std::string_view polaczOdstepami(std::string& tekst, std::initializer_list<std::
 
 CzytnikUberCsv::CzytnikUberCsv() : CzytnikRaportuCsv(opisUber()) {}
 
-void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) const {
+void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d, LicznikiWczytania& liczniki) const {
     // Pola czytane jako widoki na wiersz; tekst dokumentu powstaje raz, na swoją długość.
     const auto pole = [&](Kolumna k) { return pola.widokKolumny(indeksKolumny(k)); };
     const auto przyciete = [&](Kolumna k) { return pola.widokKolumnyPrzyciety(indeksKolumny(k)); };
@@ -111,7 +111,7 @@ void CzytnikUberCsv::wypelnijDokument(const PolaWiersza& pola, Dokument& d) cons
     d.rodzTrans = "KRJ";
     d.typDok = "FVSF";
     d.numerDok = std::string(pole(NUMER));
-    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok);
+    PolaDokumentu p(UkosnikDniaPierwszego::dzienMiesiacRok, liczniki);
     p.data(pole(DATA), d.dataWystawienia);
     d.dataSprzedazy = d.dataWystawienia;
     d.dataWplywu = d.dataWystawienia;

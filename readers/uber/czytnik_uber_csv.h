@@ -16,5 +16,5 @@ public:
     int indeksKolumny(Kolumna kolumna) const { return indeksKolumnyRaportu(kolumna); }
 
 private:
-    void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const override;
+    void wypelnijDokument(const PolaWiersza& pola, Dokument& d, LicznikiWczytania& liczniki) const override;
 };

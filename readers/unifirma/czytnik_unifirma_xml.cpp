@@ -10,7 +10,7 @@
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/xml/encje_xml.h"
@@ -91,8 +91,7 @@ std::string CzytnikUnifirmaXml::tekstKomorki(std::string_view komorka, bool wier
 }
 
 KoniecWczytania CzytnikUnifirmaXml::wczytajPlik(Wczytanie& wczytanie) {
-    unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
-    return otworzPlikXml(wczytanie, opisPliku, tekstPliku, wybrano);
+    return otworzPlikXml(wczytanie, opisPliku, tekstPliku);
 }
 
 const std::string* CzytnikUnifirmaXml::komorka(const std::vector<std::string>& komorki, std::size_t kolumna) const {
@@ -112,11 +111,12 @@ bool CzytnikUnifirmaXml::czyWierszSum(const std::vector<std::string>& komorki) c
     return true;
 }
 
-void CzytnikUnifirmaXml::odczytajDokument(Dokument& d, const std::vector<std::string>& komorki) const {
+void CzytnikUnifirmaXml::odczytajDokument(Dokument& d, const std::vector<std::string>& komorki,
+                                          LicznikiWczytania& liczniki) const {
     d.rodzTrans = "KRJ";
     d.typDok = rodzajDokumentow;
     if (const std::string* k = komorka(komorki, NR_DOKUMENTU)) d.numerDok = *k;
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     if (const std::string* k = komorka(komorki, DATA_WYSTAWIENIA)) p.data(*k, d.dataWystawienia);
     d.dataSprzedazy = d.dataWystawienia;
     if (const std::string* k = komorka(komorki, DATA_PLATNOSCI)) p.data(*k, d.terminZaplaty);
@@ -189,7 +189,7 @@ KoniecWczytania CzytnikUnifirmaXml::przetworzPlik(Wczytanie& wczytanie) {
         for (std::string_view k : widoki) komorki.push_back(tekstKomorki(k, true));
         if (czyWierszSum(komorki)) continue;
         wyczyscRekord(rekord);
-        odczytajDokument(rekord, komorki);
+        odczytajDokument(rekord, komorki, wczytanie.liczniki);
         wczytanie.lista.dodaj(rekord);
     }
     return zakonczWczytanie(wczytanie);

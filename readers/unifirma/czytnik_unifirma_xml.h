@@ -23,8 +23,10 @@ public:
     // i podsumowanie (także bez wierszy tabeli: wtedy bez dokumentów). Zawsze wczytano.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
-    // Jeden wiersz danych (teksty komórek po tekstKomorki) do świeżego dokumentu.
-    void odczytajDokument(Dokument& dokument, const std::vector<std::string>& komorki) const;
+    // Jeden wiersz danych (teksty komórek po tekstKomorki) do świeżego dokumentu; pola nie do odczytania liczy
+    // w licznikach wczytania.
+    void odczytajDokument(Dokument& dokument, const std::vector<std::string>& komorki,
+                          LicznikiWczytania& liczniki) const;
 
 private:
     // Tekst komórki z rozkodowanymi encjami XML (tekst pliku jest już w Windows-1250, z odwołaniami

@@ -15,7 +15,7 @@
 #include "readers/wspolne/forma_prawna.h"
 #include "model/koszyki_stawek.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/xml/czyszczenie_tekstu.h"
@@ -347,7 +347,7 @@ std::string CzytnikVertoXml::oczyscTekst(const std::string& tekst) {
     return wynik;
 }
 
-KoniecWczytania CzytnikVertoXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku, plikWybrany); }
+KoniecWczytania CzytnikVertoXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
 
 KoniecWczytania CzytnikVertoXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;
@@ -361,16 +361,17 @@ KoniecWczytania CzytnikVertoXml::przetworzPlik(Wczytanie& wczytanie) {
         const bool korektaZakupu = zakupLubKorekta && zawiera(dio, {"numerDokumentuKorygowanego"});
         if (zakupLubKorekta && !korektaZakupu) zakupy.push_back(dio);
         // Element, z którego nie powstaje żaden dokument, liczony w podsumowaniu.
-        if (!sprzedazLubKorekta && !zakupLubKorekta) policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
-        if (!sprzedazLubKorekta && korektaZakupu) policzPominietyDokument(POMINIETE_KOREKTY_ZAKUPU);
+        LicznikiWczytania& liczniki = wczytanie.liczniki;
+        if (!sprzedazLubKorekta && !zakupLubKorekta) liczniki.policzPominietyDokument(POMINIETE_NIEZNANY_RODZAJ);
+        if (!sprzedazLubKorekta && korektaZakupu) liczniki.policzPominietyDokument(POMINIETE_KOREKTY_ZAKUPU);
     }
     ListaDokumentow& lista = wczytanie.lista;
     zarezerwujDokumenty(lista, sprzedaz.size() + korekty.size() + zakupy.size());
     // Jeden rekord dokument po dokumencie.
     Dokument rekord;
-    const auto dodaj = [&](std::string_view dio, void (*odczytaj)(std::string_view, Dokument&)) {
+    const auto dodaj = [&](std::string_view dio, void (*odczytaj)(std::string_view, Dokument&, LicznikiWczytania&)) {
         wyczyscRekord(rekord);
-        odczytaj(dio, rekord);
+        odczytaj(dio, rekord, wczytanie.liczniki);
         lista.dodaj(rekord);
     };
     for (std::string_view dio : sprzedaz) dodaj(dio, &CzytnikVertoXml::odczytajFaktureSprzedazy);
@@ -380,9 +381,9 @@ KoniecWczytania CzytnikVertoXml::przetworzPlik(Wczytanie& wczytanie) {
     return zakonczWczytanie(wczytanie);
 }
 
-void CzytnikVertoXml::odczytajFaktureSprzedazy(std::string_view dio, Dokument& d) {
+void CzytnikVertoXml::odczytajFaktureSprzedazy(std::string_view dio, Dokument& d, LicznikiWczytania& liczniki) {
     const std::string waluta = tekstElementuXml(dio, "currency");
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     const std::string status = ustawNaglowekSprzedazy(dio, waluta, d, p);
     dodajPodsumowania(dio, drogaKwot(waluta, d.kursWaluty), d, p);
     ustawPozostaloDoZaplaty(d);
@@ -392,9 +393,9 @@ void CzytnikVertoXml::odczytajFaktureSprzedazy(std::string_view dio, Dokument& d
     p.zglosBledy(d.numerDok);
 }
 
-void CzytnikVertoXml::odczytajKorekteSprzedazy(std::string_view dio, Dokument& d) {
+void CzytnikVertoXml::odczytajKorekteSprzedazy(std::string_view dio, Dokument& d, LicznikiWczytania& liczniki) {
     const std::string waluta = tekstElementuXml(dio, "currencyCode");
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     const std::string status = ustawNaglowekSprzedazy(dio, waluta, d, p);
     d.nrDokKorygowanego = tekstElementuXml(dio, "documentSrcNumber");
     d.dataDokKorygowanego = dataElementu(p, dio, "documentSrcDate");
@@ -426,9 +427,9 @@ void CzytnikVertoXml::odczytajKorekteSprzedazy(std::string_view dio, Dokument& d
     p.zglosBledy(d.numerDok);
 }
 
-void CzytnikVertoXml::odczytajDokumentZakupu(std::string_view dio, Dokument& d) {
+void CzytnikVertoXml::odczytajDokumentZakupu(std::string_view dio, Dokument& d, LicznikiWczytania& liczniki) {
     const std::string waluta = tekstElementuXml(widokZawartosciZnacznika("currency", dio), "code");
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     ustawNaglowek(dio, waluta, "rate", d, p);
 
     // Pozycje, gdy podsumowania nie dały brutto (także gdy ich nie ma).

@@ -19,15 +19,15 @@ public:
     // Sprzedaż, korekty, zakupy; przekodowanie zagranicznych, proponowana nazwa i podsumowanie; zawsze wczytano.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 
-    // Jeden element "dio" (oczyszczony) w świeżo utworzony dokument d.
-    static void odczytajFaktureSprzedazy(std::string_view dio, Dokument& d);
-    static void odczytajKorekteSprzedazy(std::string_view dio, Dokument& d);
-    static void odczytajDokumentZakupu(std::string_view dio, Dokument& d);
+    // Jeden element "dio" (oczyszczony) w świeżo utworzony dokument d; pola nie do odczytania liczy w licznikach
+    // wczytania.
+    static void odczytajFaktureSprzedazy(std::string_view dio, Dokument& d, LicznikiWczytania& liczniki);
+    static void odczytajKorekteSprzedazy(std::string_view dio, Dokument& d, LicznikiWczytania& liczniki);
+    static void odczytajDokumentZakupu(std::string_view dio, Dokument& d, LicznikiWczytania& liczniki);
 
     // Czyszczenie tekstu pliku (już w Windows-1250).
     static std::string oczyscTekst(const std::string& tekst);
 
 private:
-    unsigned char plikWybrany = 0;
     std::string tekstPliku;
 };

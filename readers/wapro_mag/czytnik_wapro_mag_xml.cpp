@@ -19,7 +19,7 @@
 #include "model/koniec_znacznika.h"
 #include "model/koszyki_stawek.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/odczyt_dat_i_kwot.h"
 #include "readers/xml/czyszczenie_tekstu.h"
@@ -341,8 +341,7 @@ void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
 }
 
 KoniecWczytania CzytnikWaproMagXml::wczytajPlik(Wczytanie& wczytanie) {
-    unsigned char wybrano = 0;  // stan okna wyboru nie jest tu potrzebny
-    return otworzPlikXml(wczytanie, opisPliku, tekstPliku, wybrano);
+    return otworzPlikXml(wczytanie, opisPliku, tekstPliku);
 }
 
 std::string CzytnikWaproMagXml::rekordKontrahenta(std::string_view k) {
@@ -379,12 +378,12 @@ void CzytnikWaproMagXml::wczytajKontrahentow() {
         kartotekaKontrahentow[tekst(kontrahent, "ID_KONTRAHENTA")] = rekordKontrahenta(kontrahent);
 }
 
-void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e) {
+void CzytnikWaproMagXml::odczytajDokument(Dokument& d, std::string_view e, LicznikiWczytania& liczniki) {
     ElementyWiersza& el = elementyDokumentu;
     el.przeczytaj(e);
     auto tekstPola = [&el](std::string_view nazwa) { return tekstZawartosci(el.zawartosc(nazwa)); };
     auto liczbaPola = [&el](std::string_view nazwa) { return liczbaZawartosci(el.zawartosc(nazwa)); };
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     auto kwotaPola = [&el, &p](std::string_view nazwa) { return kwotaZawartosci(p, el.zawartosc(nazwa)); };
     auto dataPola = [&el, &p](std::string_view nazwa) { return dataZawartosci(p, el.zawartosc(nazwa)); };
     d.waluta = przyciety(wielkimiLiterami(tekstPola("SYM_WAL")));
@@ -518,10 +517,10 @@ KoniecWczytania CzytnikWaproMagXml::przetworzPlik(Wczytanie& wczytanie) {
     Dokument rekord;
     for (std::string_view element : dokumenty) {
         wyczyscRekord(rekord);
-        odczytajDokument(rekord, element);
+        odczytajDokument(rekord, element, wczytanie.liczniki);
         wczytanie.lista.dodaj(rekord);
     }
     oznaczDokumentyZagraniczne(wczytanie.lista, true);
-    zapiszOdczytaneDokumenty(wczytanie.lista, wczytanie.sciezka);
+    wczytanie.zrzut = ZrzutOdczytanych(wczytanie.lista, wczytanie.sciezka);
     return zakonczWczytanie(wczytanie);
 }

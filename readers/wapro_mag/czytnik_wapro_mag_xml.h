@@ -1,5 +1,5 @@
 // Czytnik eksportu XML programu WAPRO Mag (I03): kartoteka kontrahentów i dokumenty; po każdym wczytaniu
-// zrzut rejestru do "Odczytane dokumenty.csv".
+// zrzut rejestru do "Odczytane dokumenty.csv" (Wczytanie::zrzut: plik dostaje go polecenie, gdy przyjmie listę).
 #pragma once
 
 #include <string>
@@ -24,7 +24,8 @@ public:
     // Kartoteka do mapy: ID_KONTRAHENTA -> rekord kontrahenta (późniejszy o tym samym id zastępuje wcześniejszy).
     void wczytajKontrahentow();
     // Jeden DOKUMENT (oczyszczony tekst) do świeżego dokumentu; id spoza kartoteki dostaje w niej pusty rekord.
-    void odczytajDokument(Dokument& dokument, std::string_view element);
+    // Pola nie do odczytania liczy w licznikach wczytania.
+    void odczytajDokument(Dokument& dokument, std::string_view element, LicznikiWczytania& liczniki);
 
     // Rekord jednego KONTRAHENTA, 13 pól po ';': puste; pełna wielkimi; symbol; nazwa krótka; pełna jak
     // w pliku (skrócone formy); ulica; budynek; pusty lokal; kod; miasto; kraj; NIP; PESEL.

@@ -7,8 +7,8 @@
 #include "readers/wspolne/adres_odbiorcy.h"
 #include "readers/wspolne/forma_prawna.h"
 #include "readers/wspolne/komunikaty_czytnikow.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "readers/wspolne/linia_bez_konca.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
 #include "readers/wspolne/plik_wejsciowy.h"
 #include "readers/wspolne/pola_wiersza.h"
 #include "readers/wspolne/przekodowanie_utf8.h"
@@ -44,7 +44,7 @@ CzytnikRaportuCsv::CzytnikRaportuCsv(const OpisRaportuCsv& opis)
     : opis(opis), indeksyKolumn(opis.kolumny.size(), -1) {}
 
 KoniecWczytania CzytnikRaportuCsv::wczytajPlik(Wczytanie& wczytanie) {
-    return wczytajPlikCzytnika(wczytanie, filtrCsv(), ROZSZERZENIE_CSV, opis.tekstBleduOtwarcia, status, tekst,
+    return wczytajPlikCzytnika(wczytanie, filtrCsv(), ROZSZERZENIE_CSV, opis.tekstBleduOtwarcia, tekst,
                                [this](std::string& t) { return przygotujTekstRaportu(t, opis); });
 }
 
@@ -67,9 +67,9 @@ KoniecWczytania CzytnikRaportuCsv::przetworzPlik(Wczytanie& wczytanie) {
     zarezerwujDokumenty(lista, wiersze.danych);
     // Jeden rekord wiersz po wierszu.
     Dokument rekord;
-    const auto obsluzWiersz = [this, &lista, &rekord, pierwszy](const PolaWiersza& pola) {
+    const auto obsluzWiersz = [this, &lista, &rekord, pierwszy, &wczytanie](const PolaWiersza& pola) {
         wyczyscRekord(rekord);
-        wypelnijDokument(pola, rekord);
+        wypelnijDokument(pola, rekord, wczytanie.liczniki);
         if (bezDatyWystawienia(rekord)) return false;
         if (poWierszu(rekord, lista, pierwszy)) lista.dodaj(rekord);
         return true;
@@ -78,18 +78,13 @@ KoniecWczytania CzytnikRaportuCsv::przetworzPlik(Wczytanie& wczytanie) {
         poPominietymWierszu(pola, roznicaPol);
     };
     const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.kolumnaDaty, opis.zasady,
-                                              separatorPrzecinek, indeksyKolumn, obsluzWiersz, obsluzPominiety);
+                                              separatorPrzecinek, indeksyKolumn, wczytanie.liczniki, obsluzWiersz,
+                                              obsluzPominiety);
     // Bez żadnego wiersza: bez podsumowania (polecenie mówi o pliku bez dokumentów).
     if (!saWiersze) return KoniecWczytania::wczytano;
-    if (wiersze.liniaBezKonca) zanotujLinieBezKonca(*wiersze.liniaBezKonca);
-    poWierszach(lista, pierwszy);
+    if (wiersze.liniaBezKonca) zanotujLinieBezKonca(wczytanie.liczniki, *wiersze.liniaBezKonca);
+    poWierszach(lista, pierwszy, wczytanie.liczniki);
     return zakonczWczytanie(wczytanie);
-}
-
-Dokument CzytnikRaportuCsv::odczytajDokument(const std::string& wiersz) const {
-    Dokument d = utworzDokument();
-    wypelnijDokument(PolaWiersza(wiersz, separatorPrzecinek ? ',' : ';', opis.zasady.brakujacePolaPuste), d);
-    return d;
 }
 
 void CzytnikRaportuCsv::wpiszNazwyKontrahentaRaportu(Dokument& d, std::string_view nazwa) const {

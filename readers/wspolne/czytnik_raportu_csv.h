@@ -46,8 +46,6 @@ public:
     // Wiersze na listę wczytania, proponowana nazwa, podsumowanie; plik urwany w ostatnim wierszu odrzucony,
     // a ostatni wiersz bez końca linii, który może być cały, nazwany w podsumowaniu.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
-    // Jeden wiersz według przeczytanego nagłówka i separatora.
-    Dokument odczytajDokument(const std::string& wiersz) const;
     bool czySeparatorPrzecinek() const { return separatorPrzecinek; }
 
 protected:
@@ -71,8 +69,8 @@ protected:
     void zglosBledyWiersza(PolaDokumentu& p, const Dokument& d) const;
 
 private:
-    // Wypełnia świeży (domyślny) dokument polami wiersza.
-    virtual void wypelnijDokument(const PolaWiersza& pola, Dokument& d) const = 0;
+    // Wypełnia świeży (domyślny) dokument polami wiersza; pola nie do odczytania liczy w licznikach wczytania.
+    virtual void wypelnijDokument(const PolaWiersza& pola, Dokument& d, LicznikiWczytania& liczniki) const = 0;
     // Tekst po ustaleniu separatora, przed podziałem na linie.
     virtual void przygotujTekstWierszy(std::string& /*tekst*/) const {}
     // Po każdym wierszu, przed dołożeniem jego dokumentu do listy (pierwszy: pierwszy dokument tego wczytania);
@@ -81,7 +79,7 @@ private:
         return true;
     }
     // Dokumenty tego wczytania (od pierwszy do końca listy), przed proponowaną nazwą i podsumowaniem.
-    virtual void poWierszach(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/) {}
+    virtual void poWierszach(ListaDokumentow& /*lista*/, std::size_t /*pierwszy*/, LicznikiWczytania& /*liczniki*/) {}
     // Wiersz policzony w podsumowaniu jako niebędący dokumentem (obsluzPominiety w przetworzRaportCsv).
     virtual void poPominietymWierszu(const PolaWiersza& /*pola*/, std::ptrdiff_t /*roznicaPol*/) {}
 
@@ -93,7 +91,6 @@ private:
     const OpisRaportuCsv& opis;
     mutable PamiecKluczy<NazwyKontrahenta> pamiecNazw;     // skład nazw według tekstu nazwy
     mutable PamiecKluczy<CzesciAdresu> pamiecAdresow[2];  // według przytnijNaPoczatku i tekstu adresu
-    unsigned char status = 0;
     std::string tekst;
     bool separatorPrzecinek = false;
     std::vector<int> indeksyKolumn;

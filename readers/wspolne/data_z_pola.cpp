@@ -155,8 +155,8 @@ std::string tekstBleduDaty(std::string_view numerDokumentu, std::string_view pol
     return tekstBleduPola(NIE_MOZNA_ODCZYTAC_DATY, numerDokumentu, DATA_W_PLIKU, pole);
 }
 
-bool pokazBladDaty(std::string_view numerDokumentu, std::string_view pole) {
-    if (!oknoPolaNieDoOdczytania()) return false;
+bool pokazBladDaty(LicznikiWczytania& liczniki, std::string_view numerDokumentu, std::string_view pole) {
+    if (!liczniki.oknoPolaNieDoOdczytania()) return false;
     platforma::pokazKomunikat(nullptr, tekstBleduDaty(numerDokumentu, pole), TYTUL_BLAD,
                               platforma::KOM_OK | platforma::KOM_IKONA_BLAD);
     return true;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class LicznikiWczytania;
+
 // Zapis dnia pierwszego z '/' ("05/04/2024"). W raportach CSV dzień stoi pierwszy przy każdym separatorze;
 // w formatach, które piszą daty od roku, taki zapis może znaczyć także 4 maja, więc nie jest jednoznaczny.
 enum class UkosnikDniaPierwszego { dzienMiesiacRok, niejednoznaczny };
@@ -24,5 +26,5 @@ std::string tekstBleduPola(std::string_view pierwszyWiersz, std::string_view num
 // Tekst okna o dacie, której nie da się odczytać: numer dokumentu i tekst pola.
 std::string tekstBleduDaty(std::string_view numerDokumentu, std::string_view pole);
 // Okno "Błąd!" z tym tekstem (ikona błędu, bez właściciela, niezadaniowe); dokument wczytuje się bez tej daty.
-// Okno tylko wśród pierwszych okien pól wczytania (oknoPolaNieDoOdczytania); false: okna nie było.
-bool pokazBladDaty(std::string_view numerDokumentu, std::string_view pole);
+// Okno tylko wśród pierwszych okien pól wczytania (LicznikiWczytania::oknoPolaNieDoOdczytania); false: okna nie było.
+bool pokazBladDaty(LicznikiWczytania& liczniki, std::string_view numerDokumentu, std::string_view pole);

@@ -64,4 +64,6 @@ std::string wierszLiniiBezKonca(const LiniaBezKonca& linia) {
     return wiersz;
 }
 
-void zanotujLinieBezKonca(const LiniaBezKonca& linia) { zanotujKoniecBezZnakuKoncaWiersza(wierszLiniiBezKonca(linia)); }
+void zanotujLinieBezKonca(LicznikiWczytania& liczniki, const LiniaBezKonca& linia) {
+    liczniki.zanotujKoniecBezZnakuKoncaWiersza(wierszLiniiBezKonca(linia));
+}

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class LicznikiWczytania;
+
 // Długość tekstu bez znaku końca pliku: Ctrl-Z (0x1A), za którym stoją już tylko Ctrl-Z i zera, i same zera na końcu
 // nie są treścią. Ctrl-Z w środku tekstu zostaje zwykłym bajtem.
 std::size_t dlugoscBezZnakuKonca(std::string_view tekst);
@@ -40,4 +42,4 @@ bool liniaUrwana(const LiniaBezKonca& linia);
 // sprawdź: DOKUMENT, POLE = "WARTOŚĆ"" (części dłuższe niż 60 znaków ucięte, znaki sterujące jako odstęp).
 std::string wierszLiniiBezKonca(const LiniaBezKonca& linia);
 // Ten wiersz do podsumowania wczytania.
-void zanotujLinieBezKonca(const LiniaBezKonca& linia);
+void zanotujLinieBezKonca(LicznikiWczytania& liczniki, const LiniaBezKonca& linia);

@@ -1,13 +1,10 @@
 #include "readers/wspolne/nazwa_wyjsciowa.h"
 
 #include <ctime>
+#include <string>
+#include <utility>
 
-#include "model/podsumowanie.h"
-#include "model/lista_dokumentow.h"
-#include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
-#include "readers/wspolne/komunikaty_czytnikow.h"
-#include "readers/wspolne/przyciecie_adresow.h"
 
 std::string proponowanaNazwaPlikuWyjsciowego(const std::string& sciezka) {
     // Ścieżka z okna zawsze ma separator; bez niego cała ścieżka jest nazwą.
@@ -27,15 +24,4 @@ std::string proponowanaNazwaPlikuWyjsciowego(const std::string& sciezka) {
 void zaproponujNazwePlikuWyjsciowego(Wczytanie& wczytanie) {
     std::string nazwa = proponowanaNazwaPlikuWyjsciowego(wczytanie.sciezka);
     if (!nazwa.empty()) wczytanie.nazwaWyjsciowa = std::move(nazwa);
-}
-
-void pokazPodsumowanieWczytania(const ListaDokumentow& lista, platforma::Uchwyt wlasciciel) {
-    platforma::pokazInformacje(wlasciciel, podsumowanieWczytanych(lista), komunikaty_czytnikow::TYTUL_PODSUMOWANIA);
-}
-
-KoniecWczytania zakonczWczytanie(Wczytanie& wczytanie, platforma::Uchwyt wlasciciel) {
-    przytnijCzesciAdresow(wczytanie.lista);
-    zaproponujNazwePlikuWyjsciowego(wczytanie);
-    pokazPodsumowanieWczytania(wczytanie.lista, wlasciciel);
-    return KoniecWczytania::wczytano;
 }

@@ -11,8 +11,8 @@ std::string tekstBleduKwoty(std::string_view numerDokumentu, std::string_view po
     return tekstBleduPola(NIE_MOZNA_ODCZYTAC_KWOTY, numerDokumentu, KWOTA_W_PLIKU, pole);
 }
 
-bool pokazBladKwoty(std::string_view numerDokumentu, std::string_view pole) {
-    if (!oknoPolaNieDoOdczytania()) return false;
+bool pokazBladKwoty(LicznikiWczytania& liczniki, std::string_view numerDokumentu, std::string_view pole) {
+    if (!liczniki.oknoPolaNieDoOdczytania()) return false;
     platforma::pokazKomunikat(nullptr, tekstBleduKwoty(numerDokumentu, pole), TYTUL_BLAD,
                               platforma::KOM_OK | platforma::KOM_IKONA_BLAD);
     return true;
@@ -46,11 +46,12 @@ void PolaDokumentu::nieczytelnaData(std::string_view pole) {
 bool PolaDokumentu::zglosBledy(std::string_view numerDokumentu, ZgloszenieBledow jak) {
     const bool byl = jestBladDaty || jestBladKwoty;
     bool bezOkna = false;
-    if (jestBladDaty && jak.oknoDaty) bezOkna = !pokazBladDaty(numerDokumentu, nieczytelnaDataPola);
-    if (jestBladKwoty && jak.oknoKwoty) bezOkna = !pokazBladKwoty(numerDokumentu, nieczytelnaKwotaPola) || bezOkna;
+    if (jestBladDaty && jak.oknoDaty) bezOkna = !pokazBladDaty(liczniki, numerDokumentu, nieczytelnaDataPola);
+    if (jestBladKwoty && jak.oknoKwoty)
+        bezOkna = !pokazBladKwoty(liczniki, numerDokumentu, nieczytelnaKwotaPola) || bezOkna;
     // Dokument raz, choćby bez okna zostały i data, i kwota; wiersz, który nie będzie dokumentem, jest już
     // w podsumowaniu jako pominięty.
-    if (bezOkna && jak.jestDokumentem) policzDokumentBezOknaPola(numerDokumentu);
+    if (bezOkna && jak.jestDokumentem) liczniki.policzDokumentBezOknaPola(numerDokumentu);
     jestBladDaty = jestBladKwoty = false;
     return byl;
 }

@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "model/liczby_daty.h"
+#include "model/podsumowanie.h"
 #include "readers/wspolne/data_z_pola.h"
 
 // Tekst okna o kwocie, która nie jest liczbą: numer dokumentu i tekst pola.
 std::string tekstBleduKwoty(std::string_view numerDokumentu, std::string_view pole);
 // Okno "Błąd!" z tym tekstem (jak okno daty, w tej samej puli okien wczytania); dokument wczytuje się z tą kwotą
 // równą 0. false: okna nie było.
-bool pokazBladKwoty(std::string_view numerDokumentu, std::string_view pole);
+bool pokazBladKwoty(LicznikiWczytania& liczniki, std::string_view numerDokumentu, std::string_view pole);
 
 // Co zgłoszenie pól dokumentu pokazuje i liczy: okno każdego rodzaju tylko wtedy, gdy wołający go chce (np. jedno
 // na fakturę z wielu pozycji).
@@ -26,11 +27,11 @@ struct ZgloszenieBledow {
 // Pola jednego dokumentu: data przez dataZPola, kwota przez odczytajKwote. Pole, którego nie da się odczytać,
 // daje pustą datę albo kwotę 0, a pierwsze takie pole daty i pierwsze pole kwoty zostają zapamiętane: dokument
 // dostaje najwyżej jedno okno o dacie i jedno o kwocie, gdy znany jest już jego numer. Okna pól całego
-// wczytania to najwyżej pierwsze trzy (oknoPolaNieDoOdczytania); dokument z polem bez okna jest liczony
-// w podsumowaniu (policzDokumentBezOknaPola).
+// wczytania to najwyżej pierwsze trzy (liczniki wczytania: oknoPolaNieDoOdczytania); dokument z polem bez okna
+// jest liczony w podsumowaniu (policzDokumentBezOknaPola).
 class PolaDokumentu {
 public:
-    explicit PolaDokumentu(UkosnikDniaPierwszego ukosnik) : ukosnik(ukosnik) {}
+    PolaDokumentu(UkosnikDniaPierwszego ukosnik, LicznikiWczytania& liczniki) : ukosnik(ukosnik), liczniki(liczniki) {}
 
     std::string data(std::string_view pole);
     // Pole puste daje false (można sięgnąć po datę zastępczą), data nie do odczytania także (zapamiętana).
@@ -61,6 +62,7 @@ public:
 
 private:
     UkosnikDniaPierwszego ukosnik;
+    LicznikiWczytania& liczniki;
     bool jestBladDaty = false;
     bool jestBladKwoty = false;
     std::string nieczytelnaDataPola;

@@ -48,9 +48,8 @@ void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tyt
 
 namespace {
 
-// Plik odrzucony w wczytajPlik, zanim na liście był dokument: podsumowanie pominiętych bez niczego z pliku.
+// Plik odrzucony w wczytajPlik, zanim na liście był dokument.
 void odrzucPlikPrzedDokumentami(const std::string& tekstBledu, const std::string& tytulBledu) {
-    wyzerujPominieteDokumenty();
     odrzucPlikZaStrukture(tekstBledu, tytulBledu);
 }
 
@@ -112,12 +111,8 @@ KoniecWczytania wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string
 
 KoniecWczytania wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
                                     const std::string& domyslneRozszerzenie, const std::string& tekstBledu,
-                                    unsigned char& status, std::string& tekst,
+                                    std::string& tekst,
                                     const std::function<bool(std::string&)>& przygotujTekst) {
-    if (!wybierzPlikWejsciowy(wczytanie, filtr, domyslneRozszerzenie)) {
-        status = 0;
-        return KoniecWczytania::anulowano;
-    }
-    status = 1;
+    if (!wybierzPlikWejsciowy(wczytanie, filtr, domyslneRozszerzenie)) return KoniecWczytania::anulowano;
     return wczytajWybranyPlik(wczytanie, tekstBledu, tekst, przygotujTekst);
 }

@@ -67,9 +67,8 @@ inline bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std
 KoniecWczytania wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
                                    const std::function<bool(std::string&)>& przygotujTekst);
 
-// Cały wczytajPlik czytnika: okno wyboru (anulowanie: status 0 i anulowano, inaczej status 1),
-// potem wczytajWybranyPlik.
+// Cały wczytajPlik czytnika: okno wyboru (anulowanie: anulowano), potem wczytajWybranyPlik.
 KoniecWczytania wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
                                     const std::string& domyslneRozszerzenie, const std::string& tekstBledu,
-                                    unsigned char& status, std::string& tekst,
+                                    std::string& tekst,
                                     const std::function<bool(std::string&)>& przygotujTekst);

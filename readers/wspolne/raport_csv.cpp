@@ -296,7 +296,7 @@ WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const Zasady
 
 bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolumny, std::size_t kolumnaDaty,
                         const ZasadyCsv& zasady, bool separatorPrzecinek, std::vector<int>& indeksyKolumn,
-                        const std::function<bool(const PolaWiersza&)>& obsluzWiersz,
+                        LicznikiWczytania& liczniki, const std::function<bool(const PolaWiersza&)>& obsluzWiersz,
                         const ObsluzPominietyWierszCsv& obsluzPominiety) {
     const char separator = separatorPrzecinek ? ',' : ';';
     bool naglowekPrzeczytany = false;
@@ -338,7 +338,7 @@ bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolum
         if (roznicaPol == 0 && !(indeksDaty >= 0 && czyPustePole(pola.widokKolumny(indeksDaty))) &&
             obsluzWiersz(pola))
             continue;
-        policzPominietyWiersz(POMINIETE_WIERSZE_CSV, linie.numerWiersza());
+        liczniki.policzPominietyWiersz(POMINIETE_WIERSZE_CSV, linie.numerWiersza());
         if (obsluzPominiety) obsluzPominiety(pola, roznicaPol);
     }
     return naglowekPrzeczytany;

@@ -11,6 +11,8 @@
 #include "readers/wspolne/linia_bez_konca.h"
 #include "readers/wspolne/pola_wiersza.h"
 
+class LicznikiWczytania;
+
 struct KolumnaCsv {
     std::vector<std::string> naglowki;  // komórki nagłówka, które ją nazywają
     std::string komunikatBraku;         // okno "UWAGA!" bez ikony, gdy kolumny nie ma; puste: bez okna
@@ -71,12 +73,12 @@ WierszeRaportuCsv policzWierszeRaportuCsv(const std::string& tekst, const Zasady
 // Wiersz pusty (same odstępy, separatory, NUL, Ctrl-Z) jest pomijany bez słowa. Wiersz o innej liczbie pól
 // niż nagłówek (puste komórki na końcu nagłówka wiersz może mieć albo nie) albo z pustym polem kolumny
 // kolumnaDaty (numer w kolumny; kolumna nieznaleziona w nagłówku niczego nie wyklucza) nie jest dokumentem:
-// liczony w podsumowaniu z numerem wiersza w pliku (wiersze liczone od pierwszego, nagłówek zwykle 1). Tak samo
-// wiersz, dla którego obsluzWiersz zwróci false (data wystawienia nie do odczytania).
+// liczony w podsumowaniu (liczniki) z numerem wiersza w pliku (wiersze liczone od pierwszego, nagłówek zwykle 1).
+// Tak samo wiersz, dla którego obsluzWiersz zwróci false (data wystawienia nie do odczytania).
 // Każdy tak liczony wiersz idzie też do obsluzPominiety (gdy jest), z różnicą liczby pól wiersza i nagłówka:
 // dodatnia, gdy pól jest więcej niż komórek nagłówka, ujemna, gdy mniej niż jego nazwanych komórek, inaczej 0.
 using ObsluzPominietyWierszCsv = std::function<void(const PolaWiersza&, std::ptrdiff_t roznicaPol)>;
 bool przetworzRaportCsv(std::string& tekst, const std::vector<KolumnaCsv>& kolumny, std::size_t kolumnaDaty,
                         const ZasadyCsv& zasady, bool separatorPrzecinek, std::vector<int>& indeksyKolumn,
-                        const std::function<bool(const PolaWiersza&)>& obsluzWiersz,
+                        LicznikiWczytania& liczniki, const std::function<bool(const PolaWiersza&)>& obsluzWiersz,
                         const ObsluzPominietyWierszCsv& obsluzPominiety = {});

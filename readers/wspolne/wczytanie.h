@@ -1,14 +1,16 @@
-// Umowa czytnika z poleceniem "WCZYTAJ PLIK WEJŚCIOWY": polecenie daje czytnikowi plik (albo okno wyboru)
-// i nową pustą listę, a liczniki podsumowania na czas wczytania świeże (okna czytnik pokazuje przez platformę);
-// czytnik oddaje jeden wynik i proponowaną nazwę pliku wyjściowego. Rejestr programu (wczytaneDokumenty,
-// plikWczytany, ścieżka pliku wejściowego, pole nazwy) zmienia tylko polecenie: przyjmuje nową listę albo zostawia
-// poprzednią.
+// Umowa czytnika z poleceniem "WCZYTAJ PLIK WEJŚCIOWY": polecenie daje czytnikowi plik (albo okno wyboru),
+// nową pustą listę i puste liczniki podsumowania (okna czytnik pokazuje przez platformę); czytnik oddaje jeden
+// wynik, proponowaną nazwę pliku wyjściowego i, gdy format go chce, zrzut rejestru. Rejestr programu
+// (wczytaneDokumenty, plikWczytany, ścieżka pliku wejściowego, pole nazwy) zmienia tylko polecenie: przyjmuje nową
+// listę albo zostawia poprzednią.
 #pragma once
 
 #include <string>
 #include <utility>
 
 #include "model/lista_dokumentow.h"
+#include "model/podsumowanie.h"
+#include "model/zrzut_rejestru.h"
 
 enum class KoniecWczytania {
     wczytano,   // dokumenty pliku na liście (może być pusta: polecenie mówi wtedy o pliku bez dokumentów)
@@ -24,4 +26,6 @@ struct Wczytanie {
     ListaDokumentow& lista;      // nowa lista tego wczytania
     std::string sciezka;         // plik: podany przez polecenie albo wybrany w oknie czytnika
     std::string nazwaWyjsciowa;  // proponowana nazwa pliku wyjściowego; pusta: pole nazwy bez zmian
+    LicznikiWczytania liczniki;  // pominięte, pola nie do odczytania i uwagi o pliku do podsumowania
+    ZrzutOdczytanych zrzut;      // "Odczytane dokumenty.csv" listy, gotowy do przyjęcia razem z nią; pusty: bez zrzutu
 };

@@ -16,24 +16,26 @@ std::string filtrXml() { return filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files
 
 }  // namespace
 
-KoniecWczytania wczytajPlikXml(Wczytanie& wczytanie, unsigned char& status, std::string& tekst,
+KoniecWczytania wczytajPlikXml(Wczytanie& wczytanie, std::string& tekst,
                                const std::function<bool(std::string&)>& przygotujTekst) {
-    return wczytajPlikCzytnika(wczytanie, filtrXml(), ROZSZERZENIE_XML, PLIK_NIE_WCZYTANY, status, tekst,
+    return wczytajPlikCzytnika(wczytanie, filtrXml(), ROZSZERZENIE_XML, PLIK_NIE_WCZYTANY, tekst,
                                przygotujTekst);
 }
 
-bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::string& tytulBledu) {
+bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::string& tytulBledu,
+                            LicznikiWczytania& liczniki) {
     if (kodowanie.bomPrzedInnymKodowaniem) {
         odrzucPlikSprzecznegoKodowania(tytulBledu);
         return false;
     }
-    if (!kodowanie.deklaracjaWbrewTresci.empty()) policzKodowanieWbrewDeklaracji(kodowanie.deklaracjaWbrewTresci);
-    zanotujPolaInnegoKodowania(kodowanie.liczbaMiejscInnegoKodowania, kodowanie.miejscaInnegoKodowania,
-                               kodowanie.kodowanieReszty);
+    if (!kodowanie.deklaracjaWbrewTresci.empty())
+        liczniki.policzKodowanieWbrewDeklaracji(kodowanie.deklaracjaWbrewTresci);
+    liczniki.zanotujPolaInnegoKodowania(kodowanie.liczbaMiejscInnegoKodowania, kodowanie.miejscaInnegoKodowania,
+                                        kodowanie.kodowanieReszty);
     return true;
 }
 
-bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
+bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst, LicznikiWczytania& liczniki) {
     const auto znaczniki = [&opis](const std::string& t) {
         return sprawdzZnaczniki(t, opis.znaczniki, opis.tekstBledu, opis.tytulBledu);
     };
@@ -54,13 +56,14 @@ bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst) {
         odrzucPlikZKilkomaEksportami(opis.tytulBledu);
         return false;
     }
-    if (!przyjmijKodowaniePliku(przygotowany.kodowanie, opis.tytulBledu)) return false;
-    zanotujZlaczoneEksporty(liczbaEksportow);
+    if (!przyjmijKodowaniePliku(przygotowany.kodowanie, opis.tytulBledu, liczniki)) return false;
+    liczniki.zanotujZlaczoneEksporty(liczbaEksportow);
     if (opis.oczyscPrzyjety) opis.oczyscPrzyjety(tekst);
     return true;
 }
 
-KoniecWczytania otworzPlikXml(Wczytanie& wczytanie, const OpisPlikuXml& opis, std::string& tekst,
-                              unsigned char& status) {
-    return wczytajPlikXml(wczytanie, status, tekst, [&opis](std::string& t) { return przygotujPlikXml(opis, t); });
+KoniecWczytania otworzPlikXml(Wczytanie& wczytanie, const OpisPlikuXml& opis, std::string& tekst) {
+    return wczytajPlikXml(wczytanie, tekst, [&opis, &wczytanie](std::string& t) {
+        return przygotujPlikXml(opis, t, wczytanie.liczniki);
+    });
 }

@@ -11,7 +11,7 @@
 
 // Cały wczytajPlik czytnika XML (wczytajPlikCzytnika z filtrem XML): przygotujTekst czyści tekst
 // i sprawdza znaczniki (false: błąd już pokazany).
-KoniecWczytania wczytajPlikXml(Wczytanie& wczytanie, unsigned char& status, std::string& tekst,
+KoniecWczytania wczytajPlikXml(Wczytanie& wczytanie, std::string& tekst,
                                const std::function<bool(std::string&)>& przygotujTekst);
 
 // Plik XML formatu: przygotowanie tekstu, czyszczenie czytnika przed testem znaczników (nullptr: bez niego),
@@ -35,8 +35,9 @@ struct OpisPlikuXml {
 
 // Kodowanie pliku, który przeszedł testy budowy: BOM przed treścią w innym kodowaniu odrzuca plik
 // (odrzucPlikSprzecznegoKodowania z tytułem błędu czytnika, false), deklaracja wbrew treści w UTF-8 i pola w innym
-// kodowaniu trafiają do podsumowania wczytania (policzKodowanieWbrewDeklaracji, zanotujPolaInnegoKodowania).
-bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::string& tytulBledu);
+// kodowaniu trafiają do liczników wczytania (policzKodowanieWbrewDeklaracji, zanotujPolaInnegoKodowania).
+bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::string& tytulBledu,
+                            LicznikiWczytania& liczniki);
 
 // Świeżo wczytany tekst pliku: przygotujTekstXml, czyszczenie z opisu, test znaczników (sprawdzZnaczniki), a plik
 // urwany odrzucony dopiero po nim (plik innego formatu ma swoje okno, urwany tego formatu swoje). Plik z kilkoma
@@ -44,8 +45,7 @@ bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::strin
 // urwany, gdy któryś eksport jest urwany; potem kodowanie (przyjmijKodowaniePliku), a plik przyjęty z kilkoma
 // eksportami dostaje wiersz podsumowania o ich liczbie (zanotujZlaczoneEksporty). Plik przyjęty czyści jeszcze
 // oczyscPrzyjety. false: okno już pokazane.
-bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst);
+bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst, LicznikiWczytania& liczniki);
 
 // Cały wczytajPlik czytnika XML z opisem pliku: wczytajPlikXml z przygotujPlikXml.
-KoniecWczytania otworzPlikXml(Wczytanie& wczytanie, const OpisPlikuXml& opis, std::string& tekst,
-                              unsigned char& status);
+KoniecWczytania otworzPlikXml(Wczytanie& wczytanie, const OpisPlikuXml& opis, std::string& tekst);

@@ -323,7 +323,7 @@ TEST_F(AwariaWczytania, BladCzytnikaWSrodkuPlikuOdrzucaWczytanieJednymOknem) {
             wybierzJedenPlik(sciezka);
             const ListaDokumentow* poprzedni = wczytaneDokumenty;
             const std::string nazwaWPolu = poleNazwy.tekst;
-            const std::string podsumowanie = podsumowanieWczytanych();
+            const std::string podsumowanie = podsumowanieWczytanych(*wczytaneDokumenty);
             bladCzytnikaRzucony = false;
             bool wyjatek = false;
             {
@@ -338,7 +338,7 @@ TEST_F(AwariaWczytania, BladCzytnikaWSrodkuPlikuOdrzucaWczytanieJednymOknem) {
             }
             ++odrzucenia;
             ASSERT_NO_FATAL_FAILURE(sprawdzPoprzedniRejestr(poprzedni, wszystkieDokumenty, sciezka, nazwaWPolu));
-            EXPECT_EQ(podsumowanieWczytanych(), podsumowanie);
+            EXPECT_EQ(podsumowanieWczytanych(*wczytaneDokumenty), podsumowanie);
             const std::vector<std::string> pokazane = okna(op.komunikaty);
             ASSERT_GE(pokazane.size(), oknaOdmowy.size());
             const std::size_t przed = pokazane.size() - oknaOdmowy.size();

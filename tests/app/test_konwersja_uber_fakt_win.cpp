@@ -8,6 +8,7 @@
 
 #include "app/start_win.h"
 #include "data/stan_aplikacji.h"
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "tests/app/konwersja_przez_okno_win.h"

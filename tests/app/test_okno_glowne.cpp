@@ -238,8 +238,8 @@ TEST_F(OknoGlowne, WczytanieUruchamiaCzytnikFormatuPodmiotu) {
 }
 
 // Nieudane wczytanie (zły plik, anulowany wybór, plik, którego nie ma, plik bez dokumentów) zostawia
-// poprzedni rejestr z jego ścieżką, flagą, nazwą w polu i podsumowaniem, więc generowanie tworzy plik z tego
-// rejestru. Udane wczytanie zaczyna od nowego licznika pominiętych.
+// poprzedni rejestr z jego ścieżką, flagą i nazwą w polu, więc generowanie tworzy plik z tego rejestru. Udane
+// wczytanie zaczyna od nowego licznika pominiętych.
 TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     zapiszPodmioty("Taxi;I16;E10;1\n");
     start();
@@ -248,13 +248,10 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     ASSERT_TRUE(plikWczytany);
     std::string bajty;
     ASSERT_TRUE(pliki::wczytaj(bolt, bajty));
-    // Czytnik pominął dokument: licznik należy do tego rejestru.
-    policzPominietyDokument("Dokumenty pominięte (próba): ");
     const ListaDokumentow* rejestr = wczytaneDokumenty;
     const std::size_t dokumenty = wczytaneDokumenty->size();
     ASSERT_GT(dokumenty, 0u);
-    const std::string podsumowanie = podsumowanieWczytanych();
-    ASSERT_NE(podsumowanie.find("Dokumenty pominięte (próba): 1"), std::string::npos);
+    const std::string podsumowanie = podsumowanieWczytanych(*wczytaneDokumenty);
     ASSERT_EQ(poleNazwy.tekst, "bolt-ZLN-20240415");
 
     const ZapisKomunikatu nieWczytano{oknoGlowne, "Plik nie został wczytany", "Uwaga!", 0x2030};
@@ -301,7 +298,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
         EXPECT_TRUE(plikWczytany);
         EXPECT_EQ(sciezkaPlikuWejsciowego, bolt);
         EXPECT_EQ(poleNazwy.tekst, "bolt-ZLN-20240415");
-        EXPECT_EQ(podsumowanieWczytanych(), podsumowanie);
+        EXPECT_EQ(podsumowanieWczytanych(*wczytaneDokumenty), podsumowanie);
         EXPECT_EQ(platforma::biezacyKatalog(), katalog.folder());
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
     }
@@ -329,7 +326,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieZostawiaPoprzedniRejestr) {
     EXPECT_EQ(sciezkaPlikuWejsciowego, drugi);
     EXPECT_EQ(poleNazwy.tekst, "drugi-ZLN-20240415");
     ASSERT_EQ(op.komunikaty.size(), 1u);
-    EXPECT_EQ(op.komunikaty[0].tekst, podsumowanieWczytanych());
+    EXPECT_EQ(op.komunikaty[0].tekst, podsumowanieWczytanych(*wczytaneDokumenty));
     EXPECT_EQ(op.komunikaty[0].tekst.find("pominięte"), std::string::npos);
 }
 
@@ -363,7 +360,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieOddajeFolderIZrzutPoprzedniego) {
     obsluzPolecenie(POLECENIE_WCZYTAJ);
     ASSERT_TRUE(plikWczytany);
     const std::string zrzutRejestru = zrzut();
-    ASSERT_EQ(zrzutRejestru, tekstOdczytanychDokumentow());
+    ASSERT_EQ(zrzutRejestru, tekstOdczytanychDokumentow(*wczytaneDokumenty));
     const std::string biezacy = platforma::biezacyKatalog();
 
     const std::string pusty = "<WERSJA_MAGIKA>1</WERSJA_MAGIKA><NAGLOWEK_DOKUMENTU></NAGLOWEK_DOKUMENTU>"
@@ -385,12 +382,12 @@ TEST_F(OknoGlowne, NieudaneWczytanieOddajeFolderIZrzutPoprzedniego) {
     op.wybierzPlik(drugi);
     obsluzPolecenie(POLECENIE_WCZYTAJ);
     ASSERT_TRUE(plikWczytany);
-    EXPECT_EQ(zrzut(), tekstOdczytanychDokumentow());
+    EXPECT_EQ(zrzut(), tekstOdczytanychDokumentow(*wczytaneDokumenty));
     EXPECT_NE(zrzut(), zrzutRejestru);
 }
 
 // Okna pól nie do odczytania liczone na wczytanie: każde wczytanie zaczyna od trzech okien i zera w wierszu
-// dalszych dokumentów, a nieudane wczytanie oddaje ten wiersz poprzedniego rejestru razem z nim.
+// dalszych dokumentów.
 TEST_F(OknoGlowne, OknaPolNieDoOdczytaniaNaKazdeWczytanie) {
     zapiszPodmioty("Taxi;I16;E10;1\n");
     start();
@@ -428,13 +425,12 @@ TEST_F(OknoGlowne, OknaPolNieDoOdczytaniaNaKazdeWczytanie) {
         EXPECT_EQ(op.komunikaty[3].tytul, "");
         EXPECT_EQ(op.komunikaty[3].flagi, 0x00002040u);
         EXPECT_EQ(op.komunikaty[3].wlasciciel, nullptr);
-        EXPECT_EQ(podsumowanieWczytanych(), podsumowanie);
 
-        // Nieudane wczytanie (anulowany wybór): rejestr i jego wiersz zostają.
+        // Nieudane wczytanie (anulowany wybór) między nimi nie zmienia liczników następnego.
         op.komunikaty.clear();
         op.anulujWyborPliku();
         obsluzPolecenie(POLECENIE_WCZYTAJ);
-        EXPECT_EQ(podsumowanieWczytanych(), podsumowanie);
+        EXPECT_EQ(wczytaneDokumenty->size(), 4u);
     }
 }
 
@@ -487,7 +483,7 @@ TEST_F(OknoGlowne, PlikBezDokumentowKazdegoCzytnikaNieZastepujeRejestru) {
     const ListaDokumentow* rejestr = wczytaneDokumenty;
     const std::size_t dokumenty = wczytaneDokumenty->size();
     ASSERT_GT(dokumenty, 0u);
-    const std::string podsumowanie = podsumowanieWczytanych();
+    const std::string podsumowanie = podsumowanieWczytanych(*wczytaneDokumenty);
 
     testy::TabelaDbfTestowa dbf;
     dbf.rekordy = {{{{"TYPD", "FSV"}, {"NDOK", "FS/1/24"}}, true}};  // jedyny rekord usunięty w aptece
@@ -562,7 +558,7 @@ TEST_F(OknoGlowne, PlikBezDokumentowKazdegoCzytnikaNieZastepujeRejestru) {
         EXPECT_TRUE(plikWczytany);
         EXPECT_EQ(sciezkaPlikuWejsciowego, bolt);
         EXPECT_EQ(poleNazwy.tekst, "bolt-ZLN-20240415");
-        EXPECT_EQ(podsumowanieWczytanych(), podsumowanie);
+        EXPECT_EQ(podsumowanieWczytanych(*wczytaneDokumenty), podsumowanie);
     }
 
     // Ten sam plik z dokumentem nieanulowanym: jeden dokument (bez rodzaju) zastępuje rejestr.

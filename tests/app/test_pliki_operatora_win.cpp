@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/stan_aplikacji.h"
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "platform/platforma.h"

@@ -9,6 +9,7 @@
 #include "app/okno_porownania_kontrahentow.h"
 #include "app/porownanie_kontrahentow.h"
 #include "data/baza_kontrahentow.h"
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/sklad_okna.h"

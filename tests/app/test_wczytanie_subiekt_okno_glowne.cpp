@@ -36,7 +36,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieEdiBezPodsumowaniaZera) {
     const ListaDokumentow* rejestr = wczytaneDokumenty;
     const std::size_t dokumenty = wczytaneDokumenty->size();
     ASSERT_EQ(dokumenty, 5u);
-    const std::string podsumowanie = podsumowanieWczytanych();
+    const std::string podsumowanie = podsumowanieWczytanych(*wczytaneDokumenty);
     const std::string nazwa = poleNazwy.tekst;
 
     std::string bajty, cudzyslow;
@@ -86,7 +86,7 @@ TEST_F(OknoGlowne, NieudaneWczytanieEdiBezPodsumowaniaZera) {
         EXPECT_TRUE(plikWczytany);
         EXPECT_EQ(sciezkaPlikuWejsciowego, dobry);
         EXPECT_EQ(poleNazwy.tekst, nazwa);
-        EXPECT_EQ(podsumowanieWczytanych(), podsumowanie);
+        EXPECT_EQ(podsumowanieWczytanych(*wczytaneDokumenty), podsumowanie);
     }
 }
 

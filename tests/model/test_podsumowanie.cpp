@@ -13,29 +13,27 @@
 
 namespace {
 
-// Podstawia listę o dokumentach podanych rodzajów na czas testu.
+// Lista o dokumentach podanych rodzajów i liczniki jednego wczytania.
 class ListaTestowa {
 public:
-    explicit ListaTestowa(const std::vector<std::string>& rodzaje) : poprzednia(wczytaneDokumenty) {
+    explicit ListaTestowa(const std::vector<std::string>& rodzaje) {
         for (const auto& r : rodzaje) {
             Dokument d;
             d.typDok = r;
             lista.dodaj(d);
         }
-        wczytaneDokumenty = &lista;
     }
-    ~ListaTestowa() { wczytaneDokumenty = poprzednia; }
-    ListaDokumentow lista;
+    std::string podsumowanie() const { return podsumowanieWczytanych(lista, liczniki); }
 
-private:
-    ListaDokumentow* poprzednia;
+    ListaDokumentow lista;
+    LicznikiWczytania liczniki;
 };
 
 }  // namespace
 
 TEST(Podsumowanie, DokumentyKrajowe) {
     ListaTestowa lista({"FVZT", "RDF", "FVZT", "MMP", "FVZT", "fvzt", "XXX"});
-    EXPECT_EQ(podsumowanieWczytanych(),
+    EXPECT_EQ(lista.podsumowanie(),
               "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
               "DOKUMENTY KRAJOWE:\r\n"
               "- faktury zakupu towaru - 3\r\n"
@@ -45,7 +43,7 @@ TEST(Podsumowanie, DokumentyKrajowe) {
 
 TEST(Podsumowanie, DokumentyZagraniczne) {
     ListaTestowa lista({"FVZWAL", "FVZWAL"});
-    EXPECT_EQ(podsumowanieWczytanych(),
+    EXPECT_EQ(lista.podsumowanie(),
               "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
               "\r\nDOKUMENTY ZAGRANICZNE:\r\n"
               "- faktury zakupu zagraniczne - 2\r\n");
@@ -56,7 +54,7 @@ TEST(Podsumowanie, WszystkieRodzajeWKolejnosciTablicy) {
                         "KFVSWALNP",  "FVSWALNP",    "KFVSWALOPL",  "FVSWALOPL",  "RDF",          "KFVSN",
                         "FVSN",       "KFVSF",       "FVSF",        "KFVZK",      "FVZK",         "KFVZT",
                         "FVZT",       "KFVZT"});
-    EXPECT_EQ(podsumowanieWczytanych(),
+    EXPECT_EQ(lista.podsumowanie(),
               "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
               "DOKUMENTY KRAJOWE:\r\n"
               "- faktury zakupu towaru - 1\r\n"
@@ -98,7 +96,7 @@ TEST(Podsumowanie, DokumentyBezRodzaju) {
     };
     for (const auto& [rodzaje, tekst] : przypadki) {
         ListaTestowa lista(rodzaje);
-        EXPECT_EQ(podsumowanieWczytanych(), tekst);
+        EXPECT_EQ(lista.podsumowanie(), tekst);
     }
 }
 
@@ -107,9 +105,9 @@ TEST(Podsumowanie, FormyPlatnosci) {
     const char* formy[] = {"przelew", "gotówka", "przelew", ""};
     for (std::size_t i = 0; i < 4; ++i)
         testy::zmienDokument(lista.lista, i, [&](Dokument& d) { d.formaPlatnosci = formy[i]; });
-    EXPECT_EQ(zbierzFormyPlatnosci(), (std::set<std::string>{"", "gotówka", "przelew"}));
+    EXPECT_EQ(zbierzFormyPlatnosci(lista.lista), (std::set<std::string>{"", "gotówka", "przelew"}));
     lista.lista.clear();
-    EXPECT_TRUE(zbierzFormyPlatnosci().empty());
+    EXPECT_TRUE(zbierzFormyPlatnosci(lista.lista).empty());
 }
 
 // Pominięte przez czytnik: wiersz na powód, w kolejności pierwszego wystąpienia, w bloku dokumentów bez rodzaju
@@ -129,15 +127,13 @@ TEST(Podsumowanie, PominieteDokumentyWierszNaPowod) {
     };
     for (const auto& p : przypadki) {
         ListaTestowa lista(p.rodzaje);
-        wyzerujPominieteDokumenty();
-        policzPominietyDokument("Pominięte (zerowa kwota): ");
-        policzPominietyDokument("Pominięte (rodzaj spoza tabeli): ");
-        policzPominietyDokument("Pominięte (zerowa kwota): ");
-        EXPECT_EQ(podsumowanieWczytanych(), p.oczekiwany);
+        lista.liczniki.policzPominietyDokument("Pominięte (zerowa kwota): ");
+        lista.liczniki.policzPominietyDokument("Pominięte (rodzaj spoza tabeli): ");
+        lista.liczniki.policzPominietyDokument("Pominięte (zerowa kwota): ");
+        EXPECT_EQ(lista.podsumowanie(), p.oczekiwany);
     }
-    wyzerujPominieteDokumenty();
     ListaTestowa lista({"FVZT"});
-    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+    EXPECT_EQ(lista.podsumowanie(), krajowe);
 }
 
 // Wiersze pliku, które nie są dokumentami: liczba i w nawiasie numery pierwszych pięciu, dalsze jako "...".
@@ -153,15 +149,13 @@ TEST(Podsumowanie, PominieteWierszeZNumerami) {
     };
     for (const auto& p : przypadki) {
         ListaTestowa lista({"FVSF"});
-        wyzerujPominieteDokumenty();
-        policzPominietyDokument("Pominięte (zerowa kwota): ");
-        for (std::size_t numer : p.wiersze) policzPominietyWiersz("Wiersze (próba): ", numer);
-        EXPECT_EQ(podsumowanieWczytanych(),
+        lista.liczniki.policzPominietyDokument("Pominięte (zerowa kwota): ");
+        for (std::size_t numer : p.wiersze) lista.liczniki.policzPominietyWiersz("Wiersze (próba): ", numer);
+        EXPECT_EQ(lista.podsumowanie(),
                   "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
                   "- faktury sprzedaży - zafiskalizowane - 1\r\n\r\nPominięte (zerowa kwota): 1\r\n" +
                       p.wiersz);
     }
-    wyzerujPominieteDokumenty();
 }
 
 // Dokumenty pominięte z numerem: liczba i w nawiasie pierwsze pięć numerów (każdy najwyżej 60 znaków).
@@ -177,15 +171,13 @@ TEST(Podsumowanie, PominieteDokumentyZNumerami) {
     };
     for (const auto& p : przypadki) {
         ListaTestowa lista({"FVSF"});
-        wyzerujPominieteDokumenty();
-        policzPominietyWiersz("Wiersze (próba): ", 4);
-        for (const std::string& numer : p.numery) policzPominietyDokument("Faktury (próba): ", numer);
-        EXPECT_EQ(podsumowanieWczytanych(),
+        lista.liczniki.policzPominietyWiersz("Wiersze (próba): ", 4);
+        for (const std::string& numer : p.numery) lista.liczniki.policzPominietyDokument("Faktury (próba): ", numer);
+        EXPECT_EQ(lista.podsumowanie(),
                   "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
                   "- faktury sprzedaży - zafiskalizowane - 1\r\n\r\nWiersze (próba): 1 (wiersze: 4)\r\n" +
                       p.wiersz);
     }
-    wyzerujPominieteDokumenty();
 }
 
 // Plik z kilkoma eksportami, wczytanymi wszystkimi: wiersz z ich liczbą na końcu bloku pod rodzajami (blok oddzielony
@@ -216,14 +208,12 @@ TEST(Podsumowanie, ZlaczoneEksporty) {
     };
     for (const auto& p : przypadki) {
         ListaTestowa lista(p.rodzaje);
-        wyzerujPominieteDokumenty();
-        if (p.pominiety) policzPominietyDokument("Pominięte (próba): ");
-        zanotujZlaczoneEksporty(p.opisy);
-        EXPECT_EQ(podsumowanieWczytanych(), p.oczekiwany);
+        if (p.pominiety) lista.liczniki.policzPominietyDokument("Pominięte (próba): ");
+        lista.liczniki.zanotujZlaczoneEksporty(p.opisy);
+        EXPECT_EQ(lista.podsumowanie(), p.oczekiwany);
     }
-    wyzerujPominieteDokumenty();
     ListaTestowa lista({"FVZT"});
-    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+    EXPECT_EQ(lista.podsumowanie(), krajowe);
 }
 
 // Pola w innym kodowaniu niż reszta pliku: wiersz w bloku pod rodzajami z liczbą (także większą od liczby opisów)
@@ -234,24 +224,23 @@ TEST(Podsumowanie, PolaInnegoKodowania) {
     const std::string etykieta =
         "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: ";
     ListaTestowa lista({"FVZT"});
-    wyzerujPominieteDokumenty();
-    zanotujPolaInnegoKodowania(1, {"NAZWA: Spółka"});
-    EXPECT_EQ(podsumowanieWczytanych(), krajowe + "\r\n" + etykieta + "1 (NAZWA: Spółka)\r\n");
-    zanotujPolaInnegoKodowania(9, {"A: a", "B: b", "C: c", "D: d", "E: " + std::string(70, 'e')});
-    policzKodowanieWbrewDeklaracji("windows-1250");
-    EXPECT_EQ(podsumowanieWczytanych(),
+    lista.liczniki.zanotujPolaInnegoKodowania(1, {"NAZWA: Spółka"});
+    EXPECT_EQ(lista.podsumowanie(), krajowe + "\r\n" + etykieta + "1 (NAZWA: Spółka)\r\n");
+    lista.liczniki.zanotujPolaInnegoKodowania(9, {"A: a", "B: b", "C: c", "D: d", "E: " + std::string(70, 'e')});
+    lista.liczniki.policzKodowanieWbrewDeklaracji("windows-1250");
+    EXPECT_EQ(lista.podsumowanie(),
               krajowe + "\r\n" + etykieta + "9 (A: a, B: b, C: c, D: d, E: " + std::string(57, 'e') + ", ...)\r\n" +
                   "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie windows-1250: wczytano go jako "
                   "UTF-8.\r\n");
     // Plik wczytany w stronie z deklaracji (znaki UTF-8 i obce bajty): wiersz podaje tę stronę.
-    wyzerujPominieteDokumenty();
-    zanotujPolaInnegoKodowania(2, {"N: Zak\xC5\x82" "ad"}, "windows-1250");
-    EXPECT_EQ(podsumowanieWczytanych(),
+    lista.liczniki = LicznikiWczytania();
+    lista.liczniki.zanotujPolaInnegoKodowania(2, {"N: Zak\xC5\x82" "ad"}, "windows-1250");
+    EXPECT_EQ(lista.podsumowanie(),
               krajowe + "\r\nPola zapisane w innym kodowaniu niż reszta pliku (windows-1250), sprawdź je w programie "
                         "źródłowym: 2 (N: Zak\xC5\x82" "ad, ...)\r\n");
-    wyzerujPominieteDokumenty();
-    zanotujPolaInnegoKodowania(0, {});
-    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+    lista.liczniki = LicznikiWczytania();
+    lista.liczniki.zanotujPolaInnegoKodowania(0, {});
+    EXPECT_EQ(lista.podsumowanie(), krajowe);
 }
 
 // Linia bez końca na końcu pliku: wiersz złożony przez czytnik na końcu bloku pod rodzajami (za polami w innym
@@ -260,30 +249,30 @@ TEST(Podsumowanie, KoniecBezZnakuKoncaWiersza) {
     const std::string krajowe = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
                                 "DOKUMENTY KRAJOWE:\r\n- faktury zakupu towaru - 1\r\n";
     ListaTestowa lista({"FVZT"});
-    wyzerujPominieteDokumenty();
-    zanotujKoniecBezZnakuKoncaWiersza("Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: \"x\"");
-    EXPECT_EQ(podsumowanieWczytanych(),
+    lista.liczniki.zanotujKoniecBezZnakuKoncaWiersza(
+        "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: \"x\"");
+    EXPECT_EQ(lista.podsumowanie(),
               krajowe + "\r\nPlik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: \"x\"\r\n");
-    zanotujPolaInnegoKodowania(1, {"N: a"});
-    zanotujZlaczoneEksporty(2);
-    policzKodowanieWbrewDeklaracji("windows-1250");
-    EXPECT_EQ(podsumowanieWczytanych(),
+    lista.liczniki.zanotujPolaInnegoKodowania(1, {"N: a"});
+    lista.liczniki.zanotujZlaczoneEksporty(2);
+    lista.liczniki.policzKodowanieWbrewDeklaracji("windows-1250");
+    EXPECT_EQ(lista.podsumowanie(),
               krajowe + "\r\nEksporty złączone w jednym pliku (wczytane wszystkie): 2\r\n"
                         "Pola zapisane w innym kodowaniu niż reszta pliku (UTF-8), sprawdź je w programie źródłowym: "
                         "1 (N: a)\r\n"
                         "Plik kończy się bez znaku końca wiersza; jeśli został ucięty, sprawdź: \"x\"\r\n"
                         "\r\nPlik jest zapisany w UTF-8, choć jego deklaracja podaje kodowanie windows-1250: "
                         "wczytano go jako UTF-8.\r\n");
-    wyzerujPominieteDokumenty();
-    zanotujKoniecBezZnakuKoncaWiersza(std::string(400, 'x'));
-    EXPECT_EQ(podsumowanieWczytanych(), krajowe + "\r\n" + std::string(300, 'x') + "\r\n");
-    wyzerujPominieteDokumenty();
-    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+    lista.liczniki = LicznikiWczytania();
+    lista.liczniki.zanotujKoniecBezZnakuKoncaWiersza(std::string(400, 'x'));
+    EXPECT_EQ(lista.podsumowanie(), krajowe + "\r\n" + std::string(300, 'x') + "\r\n");
+    lista.liczniki = LicznikiWczytania();
+    EXPECT_EQ(lista.podsumowanie(), krajowe);
 }
 
 // Pola nie do odczytania jednego wczytania: okno dla pierwszych trzech, dalsze dokumenty osobnym wierszem na końcu
-// bloku pominiętych, z liczbą i pierwszymi pięcioma numerami (każdy najwyżej 60 znaków). Nowe wczytanie zaczyna od
-// trzech okien i zera; nieudane oddaje liczniki poprzedniego rejestru (zamienPominieteDokumenty).
+// bloku pominiętych, z liczbą i pierwszymi pięcioma numerami (każdy najwyżej 60 znaków). Każde wczytanie ma swoje
+// liczniki: nowe zaczyna od trzech okien i zera.
 TEST(Podsumowanie, DokumentyZPolemBezOkna) {
     const std::string krajowe = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\n"
                                 "DOKUMENTY KRAJOWE:\r\n- faktury zakupu towaru - 1\r\n";
@@ -307,35 +296,26 @@ TEST(Podsumowanie, DokumentyZPolemBezOkna) {
     };
     for (const auto& p : przypadki) {
         ListaTestowa lista(p.rodzaje);
-        wyzerujPominieteDokumenty();
-        EXPECT_TRUE(oknoPolaNieDoOdczytania());
-        EXPECT_TRUE(oknoPolaNieDoOdczytania());
-        EXPECT_TRUE(oknoPolaNieDoOdczytania());
-        EXPECT_FALSE(oknoPolaNieDoOdczytania());
-        if (p.pominiety) policzPominietyDokument("Pominięte (próba): ");
-        for (const std::string& numer : p.numery) policzDokumentBezOknaPola(numer);
-        EXPECT_EQ(podsumowanieWczytanych(), p.oczekiwany);
+        EXPECT_TRUE(lista.liczniki.oknoPolaNieDoOdczytania());
+        EXPECT_TRUE(lista.liczniki.oknoPolaNieDoOdczytania());
+        EXPECT_TRUE(lista.liczniki.oknoPolaNieDoOdczytania());
+        EXPECT_FALSE(lista.liczniki.oknoPolaNieDoOdczytania());
+        if (p.pominiety) lista.liczniki.policzPominietyDokument("Pominięte (próba): ");
+        for (const std::string& numer : p.numery) lista.liczniki.policzDokumentBezOknaPola(numer);
+        EXPECT_EQ(lista.podsumowanie(), p.oczekiwany);
     }
 
-    // Rejestr z wyczerpanymi oknami i jednym dokumentem bez okna; nowe wczytanie na czas odłożenia go zaczyna
-    // od trzech okien, a nieudane oddaje jego liczniki.
-    ListaTestowa lista({"FVZT"});
-    wyzerujPominieteDokumenty();
-    for (int i = 0; i < 3; ++i) oknoPolaNieDoOdczytania();
-    policzDokumentBezOknaPola("FV/1");
-    const std::string rejestr = krajowe + "\r\n" + etykieta + "1 (FV/1)\r\n";
-    PominieteDokumenty odlozone;
-    zamienPominieteDokumenty(odlozone);
-    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
-    EXPECT_TRUE(oknoPolaNieDoOdczytania());
-    policzDokumentBezOknaPola("FV/2");
-    zamienPominieteDokumenty(odlozone);
-    EXPECT_EQ(podsumowanieWczytanych(), rejestr);
-    EXPECT_FALSE(oknoPolaNieDoOdczytania());
-    wyzerujPominieteDokumenty();
-    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
-    EXPECT_TRUE(oknoPolaNieDoOdczytania());
-    wyzerujPominieteDokumenty();
+    // Wczytanie z wyczerpanymi oknami i jednym dokumentem bez okna nie odbiera okien następnemu, które zaczyna
+    // od trzech okien i zera, a następne nie zmienia jego liczników.
+    ListaTestowa rejestr({"FVZT"});
+    for (int i = 0; i < 3; ++i) rejestr.liczniki.oknoPolaNieDoOdczytania();
+    rejestr.liczniki.policzDokumentBezOknaPola("FV/1");
+    ListaTestowa nowe({"FVZT"});
+    EXPECT_EQ(nowe.podsumowanie(), krajowe);
+    EXPECT_TRUE(nowe.liczniki.oknoPolaNieDoOdczytania());
+    nowe.liczniki.policzDokumentBezOknaPola("FV/2");
+    EXPECT_EQ(rejestr.podsumowanie(), krajowe + "\r\n" + etykieta + "1 (FV/1)\r\n");
+    EXPECT_FALSE(rejestr.liczniki.oknoPolaNieDoOdczytania());
 }
 
 // Plik w UTF-8 z deklaracją innego kodowania: osobny wiersz na końcu podsumowania, po pustym wierszu, także bez
@@ -357,14 +337,12 @@ TEST(Podsumowanie, KodowanieWbrewDeklaracjiOsobnymWierszem) {
     };
     for (const auto& p : przypadki) {
         ListaTestowa lista(p.rodzaje);
-        wyzerujPominieteDokumenty();
-        if (p.pominiety) policzPominietyDokument("Pominięte (próba): ");
-        policzKodowanieWbrewDeklaracji("windows-1250");
-        EXPECT_EQ(podsumowanieWczytanych(), p.oczekiwany);
+        if (p.pominiety) lista.liczniki.policzPominietyDokument("Pominięte (próba): ");
+        lista.liczniki.policzKodowanieWbrewDeklaracji("windows-1250");
+        EXPECT_EQ(lista.podsumowanie(), p.oczekiwany);
     }
     ListaTestowa lista({"FVZT"});
-    wyzerujPominieteDokumenty();
-    EXPECT_EQ(podsumowanieWczytanych(), krajowe);
+    EXPECT_EQ(lista.podsumowanie(), krajowe);
 }
 
 // Podsumowanie wrogiego pliku: dziesięć powodów pominięcia, każdy z pięcioma numerami po 60 znaków, i pola w innym
@@ -372,12 +350,12 @@ TEST(Podsumowanie, KodowanieWbrewDeklaracjiOsobnymWierszem) {
 // jak za numerami ponad pięć), wiersze rodzajów i każdy powód z liczbą zostają. Przy każdym z 19 rodzajów nie
 // wystarcza i to: ostatnie rodzaje liczy wiersz "- i inne rodzaje: N".
 TEST(Podsumowanie, OknoMiesciSieNaEkranie) {
-    const auto policzPowody = [] {
-        wyzerujPominieteDokumenty();
+    const auto policzPowody = [](LicznikiWczytania& liczniki) {
         for (int powod = 0; powod < 10; ++powod)
             for (int n = 0; n < 7; ++n)
-                policzPominietyDokument("Powód " + std::to_string(powod) + ": ", std::string(60, char('a' + n)));
-        zanotujPolaInnegoKodowania(9, std::vector<std::string>(5, std::string(60, 'p')));
+                liczniki.policzPominietyDokument("Powód " + std::to_string(powod) + ": ",
+                                                 std::string(60, char('a' + n)));
+        liczniki.zanotujPolaInnegoKodowania(9, std::vector<std::string>(5, std::string(60, 'p')));
     };
     const std::string wstep = "Dokumenty zostały wczytane. Ilość wczytanych dokumentów:\r\n\r\nDOKUMENTY KRAJOWE:\r\n"
                               "- faktury zakupu towaru - 1\r\n"
@@ -396,8 +374,8 @@ TEST(Podsumowanie, OknoMiesciSieNaEkranie) {
     };
     {
         ListaTestowa lista({"FVZT", "KFVZT", "FVZK", "KFVZK", "FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "XXX"});
-        policzPowody();
-        const std::string tekst = podsumowanieWczytanych();
+        policzPowody(lista.liczniki);
+        const std::string tekst = lista.podsumowanie();
         EXPECT_EQ(tekst, wstep +
                              "- korekty faktur sprzedaży - niezafiskalizowanych - 1\r\n"
                              "- raporty fiskalne dobowe - 1\r\n\r\n"
@@ -409,8 +387,8 @@ TEST(Podsumowanie, OknoMiesciSieNaEkranie) {
         ListaTestowa lista({"FVZT", "KFVZT", "FVZK", "KFVZK", "FVSF", "KFVSF", "FVSN", "KFVSN", "RDF", "FVSWALOPL",
                             "KFVSWALOPL", "FVSWALNP", "KFVSWALNP", "FVSWALZEROP", "KFVSWALZEROP", "FVSWALOBCA",
                             "KFVSWALOBCA", "FVZWAL", "KFVZWAL"});
-        policzPowody();
-        const std::string tekst = podsumowanieWczytanych();
+        policzPowody(lista.liczniki);
+        const std::string tekst = lista.podsumowanie();
         EXPECT_EQ(tekst, wstep +
                              "- i inne rodzaje: 2\r\n\r\n"
                              "DOKUMENTY ZAGRANICZNE:\r\n"
@@ -423,5 +401,4 @@ TEST(Podsumowanie, OknoMiesciSieNaEkranie) {
                              powody("..."));
         EXPECT_LE(wierszyNaEkranie(tekst), WIERSZY_NA_EKRANIE) << tekst;
     }
-    wyzerujPominieteDokumenty();
 }

@@ -46,22 +46,12 @@ private:
     std::string poprzedni;
 };
 
-class ZamianaListy {
-public:
-    explicit ZamianaListy(ListaDokumentow* lista) : poprzednia(wczytaneDokumenty) { wczytaneDokumenty = lista; }
-    ~ZamianaListy() { wczytaneDokumenty = poprzednia; }
-
-private:
-    ListaDokumentow* poprzednia;
-};
-
 }  // namespace
 
 TEST(ZrzutRejestru, PustaListaDajeSamNaglowek) {
     testy::KatalogTymczasowy katalog;
     ListaDokumentow lista;
-    ZamianaListy z(&lista);
-    EXPECT_EQ(zapiszOdczytaneDokumenty(katalog.sciezka("rejestr.xml")), 0u);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(lista, katalog.sciezka("rejestr.xml")), 0u);
     std::string tresc;
     ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
     EXPECT_EQ(tresc, naglowek);
@@ -87,21 +77,20 @@ TEST(ZrzutRejestru, WierszeDokumentow) {
     d.NIP = "123\r\n456";
     d.kodyZLN = "OSS";
     lista.dodaj(d);
-    ZamianaListy z(&lista);
 
     const std::string zera30 = powtorz("0.00000;", 30);
     const std::string domyslny = powtorz(";", 11) + zera30 + ";1.00000;" + zera30 + powtorz(";", 13) + "\r\n";
     const std::string drugi = "KRJ;FVZT;20240105;;;F/1;;;;;;1234.50000;-0.12500;" + powtorz("0.00000;", 28) +
                               "EUR;4.31235;" + powtorz("0.00000;", 27) + "19.00000;0.00000;0.00000;" +
                               ";;A;B;;;;;;;;123  456;;OSS;\r\n";
-    EXPECT_EQ(zapiszOdczytaneDokumenty(wejscie), 2u);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(lista, wejscie), 2u);
     std::string tresc;
     ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
     EXPECT_EQ(tresc, naglowek + domyslny + drugi);
 
     // Drugie wywołanie nadpisuje plik.
     lista.obetnij(1);
-    EXPECT_EQ(zapiszOdczytaneDokumenty(wejscie), 1u);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(lista, wejscie), 1u);
     ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
     EXPECT_EQ(tresc, naglowek + domyslny);
 }
@@ -111,8 +100,40 @@ TEST(ZrzutRejestru, NieudanyZapisNadalZwracaLiczbe) {
     // Folder o nazwie pliku: zapis się nie uda, bez komunikatu i bez wyjątku.
     std::filesystem::create_directory(katalog.sciezkaSystemowa() + "/Odczytane dokumenty.csv");
     ListaDokumentow lista{Dokument{}, Dokument{}, Dokument{}};
-    ZamianaListy z(&lista);
-    EXPECT_EQ(zapiszOdczytaneDokumenty(katalog.sciezka("rejestr.xml")), 3u);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(lista, katalog.sciezka("rejestr.xml")), 3u);
+}
+
+// Zrzut gotowy zastępuje plik zrzutu dopiero przy przyjęciu (polecenie wczytania przyjmuje listę); zrzut
+// nieprzyjęty zostawia wcześniejszy plik i nie zostawia pliku tymczasowego. Pusty zrzut przyjęty nic nie zmienia.
+TEST(ZrzutRejestru, GotowyZastepujePlikDopieroPrzyPrzyjeciu) {
+    testy::KatalogTymczasowy katalog;
+    const std::string wejscie = katalog.sciezka("rejestr.xml");
+    const std::string plik = katalog.sciezka("Odczytane dokumenty.csv");
+    ASSERT_TRUE(pliki::zapisz(plik, "wcześniejszy"));
+    const ListaDokumentow lista{Dokument{}, Dokument{}};
+    std::string tresc;
+    {
+        const ZrzutOdczytanych nieprzyjety(lista, wejscie);
+        EXPECT_TRUE(nieprzyjety.czyGotowy());
+        ASSERT_TRUE(pliki::wczytaj(plik, tresc));
+        EXPECT_EQ(tresc, "wcześniejszy");
+    }
+    ASSERT_TRUE(pliki::wczytaj(plik, tresc));
+    EXPECT_EQ(tresc, "wcześniejszy");
+    EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(plik)));
+
+    ZrzutOdczytanych pusty;
+    EXPECT_FALSE(pusty.czyGotowy());
+    pusty.przyjmij();
+    ASSERT_TRUE(pliki::wczytaj(plik, tresc));
+    EXPECT_EQ(tresc, "wcześniejszy");
+
+    ZrzutOdczytanych przyjety(lista, wejscie);
+    przyjety.przyjmij();
+    EXPECT_FALSE(przyjety.czyGotowy());
+    ASSERT_TRUE(pliki::wczytaj(plik, tresc));
+    EXPECT_EQ(tresc, tekstOdczytanychDokumentow(lista));
+    EXPECT_FALSE(pliki::istnieje(pliki::sciezkaTymczasowa(plik)));
 }
 
 // Zrzut leży obok pliku wejściowego, dokąd by nie wskazywał bieżący katalog (ścieżka wpisana w oknie wyboru
@@ -139,11 +160,10 @@ TEST(ZrzutRejestru, ObokPlikuWejsciowegoNiezaleznieOdBiezacegoKatalogu) {
         SCOPED_TRACE(p.wejscie);
         for (const std::string& zrzut : {obokWejscia, wLodzi, wBiezacym}) platforma::usunPlik(zrzut);
         ListaDokumentow lista{Dokument{}, Dokument{}};
-        ZamianaListy z(&lista);
-        EXPECT_EQ(zapiszOdczytaneDokumenty(p.wejscie), 2u);
+        EXPECT_EQ(zapiszOdczytaneDokumenty(lista, p.wejscie), 2u);
         std::string tresc;
         ASSERT_TRUE(pliki::wczytaj(p.zrzut, tresc));
-        EXPECT_EQ(tresc, tekstOdczytanychDokumentow());
+        EXPECT_EQ(tresc, tekstOdczytanychDokumentow(lista));
         for (const std::string& zrzut : {obokWejscia, wLodzi, wBiezacym})
             EXPECT_EQ(pliki::istnieje(zrzut), zrzut == p.zrzut) << zrzut;
     }
@@ -175,8 +195,7 @@ TEST(ZrzutRejestru, NieZastepujePlikuWejsciowego) {
         if (p.dowiazanie == Dowiazanie::twarde) std::filesystem::create_hard_link(cel, zrzut);
         if (p.dowiazanie == Dowiazanie::symboliczne) std::filesystem::create_symlink(cel, zrzut);
         ListaDokumentow lista{Dokument{}, Dokument{}};
-        ZamianaListy z(&lista);
-        EXPECT_EQ(zapiszOdczytaneDokumenty(wejscie), 2u);
+        EXPECT_EQ(zapiszOdczytaneDokumenty(lista, wejscie), 2u);
         std::string tresc;
         ASSERT_TRUE(pliki::wczytaj(wejscie, tresc));
         EXPECT_EQ(tresc, "<DOKUMENTY/>");
@@ -216,8 +235,7 @@ TEST(ZrzutRejestru, KwotyZPiecioMiejscami) {
         Dokument d;
         d.sumaNetto = p.kwota;
         ListaDokumentow lista{d};
-        ZamianaListy z(&lista);
-        const std::string tekst = tekstOdczytanychDokumentow();
+        const std::string tekst = tekstOdczytanychDokumentow(lista);
         const std::string wiersz = tekst.substr(naglowek.size());
         EXPECT_EQ(wiersz.substr(0, wiersz.find(';', 11)), powtorz(";", 11) + p.zapis) << p.zapis;
     }
@@ -233,10 +251,9 @@ TEST(ZrzutRejestru, KoncaWierszyWPolachWKazdymPolozeniu) {
                 d.NIP = std::string(dlugosc, '\x8D');  // 'Ť' w CP1250, bajt o tych samych dolnych bitach co CR
                 d.NIP[p] = koniec;
                 ListaDokumentow lista{d};
-                ZamianaListy z(&lista);
                 std::string oczekiwany(dlugosc, '\x8D');
                 oczekiwany[p] = ' ';
-                const std::string tekst = tekstOdczytanychDokumentow();
+                const std::string tekst = tekstOdczytanychDokumentow(lista);
                 const std::string wiersz = tekst.substr(naglowek.size());
                 const std::string przedNip = powtorz(";", 11) + powtorz("0.00000;", 30) + ";1.00000;" +
                                              powtorz("0.00000;", 30) + powtorz(";", 10);
@@ -260,11 +277,10 @@ TEST(ZrzutRejestru, DlugieWierszeIWielkieLiczby) {
                       powtorz("0.00000;", 27) + ";1.00000;" + powtorz("0.00000;", 30) + ";;;" +
                       std::string(100000 * i, 'a') + " " + std::string(i, 'b') + powtorz(";", 10) + "\r\n";
     }
-    ZamianaListy z(&lista);
-    EXPECT_EQ(zapiszOdczytaneDokumenty(katalog.sciezka("rejestr.xml")), 5u);
+    EXPECT_EQ(zapiszOdczytaneDokumenty(lista, katalog.sciezka("rejestr.xml")), 5u);
     std::string tresc;
     ASSERT_TRUE(pliki::wczytaj(katalog.sciezka("Odczytane dokumenty.csv"), tresc));
     // Porównanie bez wypisywania megabajtów przy błędzie.
     EXPECT_TRUE(tresc == oczekiwany) << tresc.size() << " " << oczekiwany.size();
-    EXPECT_TRUE(tekstOdczytanychDokumentow() == oczekiwany);
+    EXPECT_TRUE(tekstOdczytanychDokumentow(lista) == oczekiwany);
 }

@@ -17,13 +17,13 @@ void sprawdzAnulowanieIBrakPliku(const std::string& filtr, const std::string& ro
                                  const std::string& nazwaBrakujacego, const std::string& tekstBledu,
                                  platforma::Kursor kursorPoBledzie = platforma::Kursor::strzalka) {
     SrodowiskoCzytnika srodowisko;
-    sciezkaPlikuWejsciowego = "bez zmian";
+    testy::sciezkaPlikuWejsciowego = "bez zmian";
     srodowisko.op.anulujWyborPliku();
     {
         Czytnik czytnik;
         EXPECT_EQ(testy::otworz(czytnik), 2);
     }
-    EXPECT_EQ(sciezkaPlikuWejsciowego, "bez zmian");
+    EXPECT_EQ(testy::sciezkaPlikuWejsciowego, "bez zmian");
     EXPECT_TRUE(srodowisko.op.komunikaty.empty());
     ASSERT_EQ(srodowisko.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(srodowisko.op.wyboryPlikow[0].filtr, filtr);
@@ -32,8 +32,8 @@ void sprawdzAnulowanieIBrakPliku(const std::string& filtr, const std::string& ro
 
     const std::string brak = srodowisko.katalog.sciezka(nazwaBrakujacego);
     EXPECT_EQ(srodowisko.wczytaj<Czytnik>(brak), 1);
-    EXPECT_EQ(sciezkaPlikuWejsciowego, brak);
-    EXPECT_FALSE(plikWczytany);
+    EXPECT_EQ(testy::sciezkaPlikuWejsciowego, brak);
+    EXPECT_FALSE(testy::plikWczytany);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     sprawdzKomunikat(srodowisko.op.komunikaty[0], tekstBledu, "UWAGA!", BLAD_ZADANIOWY);
     EXPECT_EQ(platforma::biezacyKursor(), kursorPoBledzie);

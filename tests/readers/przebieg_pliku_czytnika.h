@@ -25,7 +25,7 @@ inline void podajSciezke(SrodowiskoCzytnika& srodowisko, const std::string& scie
     if (skad == SciezkaCzytnika::zOknaWyboru) {
         srodowisko.op.wybierzPlik(sciezka);
     } else {
-        sciezkaPlikuWejsciowego = sciezka;
+        testy::sciezkaPlikuWejsciowego = sciezka;
     }
 }
 
@@ -40,7 +40,7 @@ void sprawdzWczytanyPlik(SrodowiskoCzytnika& srodowisko, const std::string& scie
     Czytnik czytnik;
     ASSERT_EQ(testy::otworz(czytnik), 0);
     testy::przetworz(czytnik);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_EQ(srodowisko.pole.tekst, nazwaWyjsciowa);
     sprawdzDokumenty(srodowisko.lista, dokumenty);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), bledyPol.size() + 1);
@@ -56,11 +56,11 @@ void sprawdzBladBudowy(const std::string& tresc, const std::string& tekstBledu, 
                        SciezkaCzytnika skad = SciezkaCzytnika::zOknaWyboru) {
     SCOPED_TRACE(tresc.substr(0, 200));
     SrodowiskoCzytnika srodowisko;
-    plikWczytany = true;
+    testy::plikWczytany = true;
     podajSciezke(srodowisko, srodowisko.plik("zly.xml", tresc), skad);
     Czytnik czytnik;
     EXPECT_EQ(testy::otworz(czytnik), 1);
-    EXPECT_FALSE(plikWczytany);
+    EXPECT_FALSE(testy::plikWczytany);
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
     sprawdzKomunikat(srodowisko.op.komunikaty[0], tekstBledu, tytulBledu, BLAD_ZADANIOWY);
 }
@@ -118,7 +118,7 @@ void sprawdzWrogieWejscia(const std::vector<WrogiePrzypadek>& przypadki, const s
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(s.wczytaj<Czytnik>(s.plik("x.xml", p.bajty)), p.wynik) << p.opis;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << p.opis;
-        EXPECT_EQ(plikWczytany, p.wynik == 0) << p.opis;
+        EXPECT_EQ(testy::plikWczytany, p.wynik == 0) << p.opis;
         ASSERT_EQ(s.op.komunikaty.size(), p.wynik == 1 ? 1u : p.okna) << p.opis;
         if (p.wynik == 1)
             sprawdzKomunikat(s.op.komunikaty[0],

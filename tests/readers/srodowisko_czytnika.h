@@ -1,7 +1,9 @@
 // Środowisko testu czytnika: operator ze skryptu, świeża lista wczytania, pole nazwy wyjściowej w pamięci i stan
-// wspólny przywracany po teście (także bieżący katalog, który zmienia okno wyboru). Kroki czytnika idą przez
+// okna przywracany po teście (także bieżący katalog, który zmienia okno wyboru). Kroki czytnika idą przez
 // środowisko (otworz, przetworz), które po każdym robi z wynikiem to, co polecenie wczytania: plikWczytany tylko
 // po wczytano, ścieżka pliku i proponowana nazwa w polu. Tak testy czytników sprawdzają, co polecenie dostaje.
+// Testy czytników łączą się bez rdzenia: stan okna głównego to tu zmienne testów (testy::plikWczytany,
+// testy::sciezkaPlikuWejsciowego), nie programu, którego czytnik nie widzi.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +13,6 @@
 #include <string>
 #include <utility>
 
-#include "data/stan_aplikacji.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
@@ -26,25 +27,23 @@
 
 namespace testy {
 
+// Stan okna głównego, który zmienia polecenie wczytania po krokach czytnika.
+inline bool plikWczytany = false;
+inline std::string sciezkaPlikuWejsciowego;
+
 class SrodowiskoCzytnika {
 public:
     SrodowiskoCzytnika() : katalogPrzed(platforma::biezacyKatalog()) {
         poprzednie = std::exchange(biezace(), this);
-        poprzedniePole = poleNazwyPlikuWyjsciowego;
-        poleNazwyPlikuWyjsciowego = pole.uchwyt();
         sciezkaPlikuWejsciowego.clear();
         plikWczytany = false;
-        // Jak okno główne przy nowej liście: pominięte dokumenty liczone od zera.
-        wyzerujPominieteDokumenty();
         op.ustawCzas(2024, 4, 15);
     }
     ~SrodowiskoCzytnika() {
         platforma::ustawBiezacyKatalog(katalogPrzed);
         biezace() = poprzednie;
-        poleNazwyPlikuWyjsciowego = poprzedniePole;
         sciezkaPlikuWejsciowego.clear();
         plikWczytany = false;
-        wyzerujPominieteDokumenty();
     }
     SrodowiskoCzytnika(const SrodowiskoCzytnika&) = delete;
     SrodowiskoCzytnika& operator=(const SrodowiskoCzytnika&) = delete;
@@ -81,12 +80,14 @@ public:
         return koniec;
     }
     // Wynik kroku czytnika jako stan okna: plikWczytany to wczytano tego kroku, ścieżka pliku, nazwa w polu (pusta:
-    // bez zmian). Uproszczenie dla testów czytników: polecenie przyjmuje rejestr dopiero po całym wczytaniu z co
-    // najmniej jednym dokumentem, a przy innym wyniku zostawia poprzedni (to sprawdzają testy okna głównego).
+    // bez zmian), zrzut rejestru w pliku. Uproszczenie dla testów czytników: polecenie przyjmuje rejestr dopiero po
+    // całym wczytaniu z co najmniej jednym dokumentem, a przy innym wyniku zostawia poprzedni (to sprawdzają testy
+    // okna głównego).
     void przyjmij(KoniecWczytania koniec) {
         plikWczytany = koniec == KoniecWczytania::wczytano;
         sciezkaPlikuWejsciowego = wczytanie.sciezka;
         if (plikWczytany && !wczytanie.nazwaWyjsciowa.empty()) pole.tekst = wczytanie.nazwaWyjsciowa;
+        if (plikWczytany) wczytanie.zrzut.przyjmij();
     }
 
     // Cały przebieg okna głównego: wybór pliku, wczytajPlik, a po otwarciu przetworzPlik; wynik jak otworz.
@@ -114,7 +115,6 @@ public:
 private:
     std::string katalogPrzed;
     SrodowiskoCzytnika* poprzednie = nullptr;
-    platforma::Uchwyt poprzedniePole = nullptr;
 };
 
 // Kroki czytnika w środowisku utworzonym ostatnio.

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "readers/bolt/czytnik_bolt_csv.h"
 #include "readers/freenow/czytnik_freenow_csv.h"
 #include "readers/jpk/czytnik_jpk_fa_xml.h"
@@ -51,7 +50,7 @@ int wczytajZOkna(testy::SrodowiskoCzytnika& s, const std::string& sciezka) {
 
 // KS-Apteka XML: ścieżkę podaje okno główne.
 int wczytajKSApteke(testy::SrodowiskoCzytnika&, const std::string& sciezka) {
-    sciezkaPlikuWejsciowego = sciezka;
+    testy::sciezkaPlikuWejsciowego = sciezka;
     CzytnikKSAptekaXml czytnik;
     const int wynik = testy::otworz(czytnik);
     if (wynik == 0) testy::przetworz(czytnik);

@@ -56,7 +56,7 @@ void sprawdzWrogieWejscia(const std::vector<WrogieWejscie>& przypadki, const std
         SrodowiskoCzytnika srodowisko;
         const int wynik = srodowisko.wczytaj<Czytnik>(srodowisko.plik("x.csv", p.bajty));
         EXPECT_EQ(wynik, p.wynik) << p.opis;
-        EXPECT_EQ(plikWczytany, p.wynik == 0 && !p.niekompletny) << p.opis;
+        EXPECT_EQ(testy::plikWczytany, p.wynik == 0 && !p.niekompletny) << p.opis;
         if (p.wynik == 1 || p.niekompletny) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
             sprawdzKomunikat(srodowisko.op.komunikaty[0],
@@ -94,7 +94,7 @@ void sprawdzPlikUrwany(const std::string& sciezkaFikstury, const std::vector<std
         SCOPED_TRACE("urwany: ..." + bajty.substr(poczatekKonca, dlugosc - poczatekKonca));
         SrodowiskoCzytnika srodowisko;
         ASSERT_EQ(srodowisko.wczytaj<Czytnik>(srodowisko.plik("urwany.csv", bajty.substr(0, dlugosc))), 0);
-        EXPECT_FALSE(plikWczytany);
+        EXPECT_FALSE(testy::plikWczytany);
         EXPECT_TRUE(srodowisko.lista.empty());
         EXPECT_EQ(srodowisko.pole.tekst, "");  // bez proponowanej nazwy
         ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
@@ -106,13 +106,13 @@ void sprawdzPlikUrwany(const std::string& sciezkaFikstury, const std::vector<std
     SrodowiskoCzytnika bezKonca;
     const std::string bezKoncaLinii = bajty.substr(0, bajty.find_last_not_of("\r\n") + 1);
     ASSERT_EQ(bezKonca.wczytaj<Czytnik>(bezKonca.plik("bez_konca.csv", bezKoncaLinii)), 0);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_FALSE(caly.lista.empty());
     EXPECT_EQ(bezKonca.lista.size(), caly.lista.size());
     // Ctrl-Z (0x1A, koniec pliku DOS) za końcem ostatniej linii nie jest urwanym wierszem.
     SrodowiskoCzytnika zCtrlZ;
     ASSERT_EQ(zCtrlZ.wczytaj<Czytnik>(zCtrlZ.plik("ctrl_z.csv", bezKoncaLinii + "\r\n\x1A")), 0);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_EQ(zCtrlZ.lista.size(), caly.lista.size());
 }
 
@@ -139,7 +139,7 @@ void sprawdzKonceFikstury(const std::string& sciezkaFikstury, const std::string&
     const std::string bezKonca = bajty.substr(0, bajty.find_last_not_of("\r\n") + 1);
     SrodowiskoCzytnika caly;
     const std::string przebiegCalego = przebiegWczytania(caly, caly.wczytaj<Czytnik>(caly.plik("p.csv", bajty)));
-    ASSERT_TRUE(plikWczytany);
+    ASSERT_TRUE(testy::plikWczytany);
     ASSERT_FALSE(caly.lista.empty());
     const std::string JAK_CALY;  // bez wiersza: przebieg jak całej fikstury
     struct Dopisek {
@@ -181,7 +181,7 @@ void sprawdzKonceFikstury(const std::string& sciezkaFikstury, const std::string&
             sprawdzOdrzucenieUrwanego(s, tytulBledu);
             EXPECT_EQ(s.pole.tekst, "");  // bez proponowanej nazwy
         } else {
-            EXPECT_TRUE(plikWczytany);
+            EXPECT_TRUE(testy::plikWczytany);
             EXPECT_EQ(s.lista.size(), caly.lista.size());
             ASSERT_EQ(s.op.komunikaty.size(), caly.op.komunikaty.size());
             EXPECT_EQ(s.op.komunikaty.back().tekst,

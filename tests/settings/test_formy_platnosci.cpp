@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/sklad_okna.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/wczytany_rejestr.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "platform/kursor_czekania.h"

@@ -10,6 +10,7 @@
 #include "data/rejestr_podmiotow.h"
 #include "data/stan_aplikacji.h"
 #include "data/wiersz_kontrahenta.h"
+#include "data/wczytany_rejestr.h"
 #include "model/kody_jpk.h"
 #include "model/kraje.h"
 #include "model/liczby_daty.h"

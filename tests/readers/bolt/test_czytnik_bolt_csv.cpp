@@ -34,8 +34,8 @@ TEST(CzytnikBoltCsv, SrednikBomCrLf) {
     testy::SrodowiskoCzytnika srodowisko;
     const std::string sciezka = KATALOG + "bolt_srednik_bom_crlf.csv";
     ASSERT_EQ(srodowisko.wczytaj<CzytnikBoltCsv>(sciezka), 0);
-    EXPECT_TRUE(plikWczytany);
-    EXPECT_EQ(sciezkaPlikuWejsciowego, sciezka);
+    EXPECT_TRUE(testy::plikWczytany);
+    EXPECT_EQ(testy::sciezkaPlikuWejsciowego, sciezka);
     EXPECT_EQ(srodowisko.pole.tekst, "bolt_srednik_bom_crlf-ZLN-20240415");
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
 
@@ -505,7 +505,7 @@ TEST(CzytnikBoltCsv, DowolneBajty) {
         testy::SrodowiskoCzytnika srodowisko;
         const int wynik = srodowisko.wczytaj<CzytnikBoltCsv>(srodowisko.plik("x.csv", p.bajty));
         EXPECT_EQ(wynik, p.wynik) << p.opis;
-        EXPECT_EQ(plikWczytany, p.wynik == 0 && !p.niekompletny) << p.opis;
+        EXPECT_EQ(testy::plikWczytany, p.wynik == 0 && !p.niekompletny) << p.opis;
         if (p.wynik == 1 || p.niekompletny) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
             testy::sprawdzKomunikat(srodowisko.op.komunikaty[0],

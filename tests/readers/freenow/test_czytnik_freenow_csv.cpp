@@ -30,7 +30,7 @@ std::string podsumowanie(std::size_t faktur, const std::string& pominieteWiersze
 TEST(CzytnikFreeNowCsv, PrzecinekBomCrLf) {
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikFreeNowCsv>(KATALOG + "freenow_przecinek_bom_crlf.csv"), 0);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_EQ(srodowisko.pole.tekst, "freenow_przecinek_bom_crlf-ZLN-20240415");
     // FN-002 z datą nie do odczytania nie jest dokumentem; jego pola sprawdzone niżej z czytelną datą.
     ASSERT_EQ(srodowisko.lista.size(), 2u);
@@ -321,7 +321,7 @@ TEST(CzytnikFreeNowCsv, DowolneBajty) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
             testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę!", "Błąd 217",
                                     testy::BLAD_ZADANIOWY, p.opis);
-            EXPECT_FALSE(plikWczytany);
+            EXPECT_FALSE(testy::plikWczytany);
         }
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;
     }

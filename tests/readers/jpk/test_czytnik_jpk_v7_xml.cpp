@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "platform/pliki.h"
 #include "readers/jpk/czytnik_jpk_v7_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
@@ -236,6 +235,7 @@ TEST(CzytnikJpkV7Xml, PrefiksDoSzesciuZnakowCzytaSieJakBezPrefiksu) {
 
 // Wiersze sprzedaży: rodzaj, oznaczenia i odwołanie korekty.
 TEST(CzytnikJpkV7Xml, RodzajIOznaczeniaWierszaSprzedazy) {
+    LicznikiWczytania liczniki;
     struct Przypadek {
         const char* wiersz;
         const char* typDok;
@@ -272,7 +272,7 @@ TEST(CzytnikJpkV7Xml, RodzajIOznaczeniaWierszaSprzedazy) {
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.wiersz);
-        const Dokument d = CzytnikJpkV7Xml::odczytajDokumentSprzedazy(p.wiersz);
+        const Dokument d = CzytnikJpkV7Xml::odczytajDokumentSprzedazy(p.wiersz, liczniki);
         EXPECT_EQ(d.typDok, p.typDok);
         EXPECT_EQ(d.kodyJPKV7, p.kody);
         EXPECT_EQ(d.nrDokKorygowanego, p.nrKorygowanego);
@@ -283,6 +283,7 @@ TEST(CzytnikJpkV7Xml, RodzajIOznaczeniaWierszaSprzedazy) {
 // Numer kontrahenta, który ma już kod kraju nadania albo przedrostek VAT tego kraju, nie dostaje go drugi raz
 // (dotąd "DEDE123456789").
 TEST(CzytnikJpkV7Xml, NipZKodemKrajuNadania) {
+    LicznikiWczytania liczniki;
     const std::pair<const char*, const char*> przypadki[] = {
         {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>DE123456789</NrKontrahenta>", "DE123456789"},
         {"<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>de123456789</NrKontrahenta>", "DE123456789"},
@@ -297,17 +298,19 @@ TEST(CzytnikJpkV7Xml, NipZKodemKrajuNadania) {
         {"<KodKrajuNadaniaTIN>PL</KodKrajuNadaniaTIN><NrKontrahenta> Brak </NrKontrahenta>", ""},
     };
     for (const auto& [wiersz, nip] : przypadki) {
-        const Dokument d = CzytnikJpkV7Xml::odczytajDokumentSprzedazy(std::string(wiersz) + "<K_19>1</K_19>");
+        const Dokument d = CzytnikJpkV7Xml::odczytajDokumentSprzedazy(std::string(wiersz) + "<K_19>1</K_19>", liczniki);
         EXPECT_EQ(d.NIP, nip) << wiersz;
     }
     // Kraj nabywcy bez numeru i tak z kodu kraju nadania.
     EXPECT_EQ(CzytnikJpkV7Xml::odczytajDokumentSprzedazy(
-                  "<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>brak</NrKontrahenta><K_19>1</K_19>")
+                  "<KodKrajuNadaniaTIN>DE</KodKrajuNadaniaTIN><NrKontrahenta>brak</NrKontrahenta><K_19>1</K_19>",
+                  liczniki)
                   .krajKontrahenta,
               "Niemcy");
 }
 
 TEST(CzytnikJpkV7Xml, ZaplataWedlugFormyPlatnosci) {
+    LicznikiWczytania liczniki;
     const std::pair<const char*, double> przypadki[] = {
         {"G", 123.0}, {"Gotówka", 123.0}, {"gotowka", 123.0}, {"karta płatnicza", 123.0},
         {"przelew", 0.0}, {"", 0.0}, {"g", 123.0},
@@ -315,7 +318,7 @@ TEST(CzytnikJpkV7Xml, ZaplataWedlugFormyPlatnosci) {
     for (const auto& [forma, zaplacono] : przypadki) {
         SCOPED_TRACE(forma);
         const Dokument d = CzytnikJpkV7Xml::odczytajDokumentSprzedazy(
-            std::string("<RodzajPlatnosci>") + forma + "</RodzajPlatnosci><K_19>100</K_19><K_20>23</K_20>");
+            std::string("<RodzajPlatnosci>") + forma + "</RodzajPlatnosci><K_19>100</K_19><K_20>23</K_20>", liczniki);
         EXPECT_DOUBLE_EQ(d.zaplaconaKwota, zaplacono);
         EXPECT_DOUBLE_EQ(d.pozostaloDoZaplaty, 123.0 - zaplacono);
     }
@@ -323,6 +326,7 @@ TEST(CzytnikJpkV7Xml, ZaplataWedlugFormyPlatnosci) {
 
 // Zakupy: koszyk z proporcji |VAT| / |netto| w oknach 8, 5, 0; reszta (także netto 0) to 23.
 TEST(CzytnikJpkV7Xml, KoszykStawkiWierszaZakupu) {
+    LicznikiWczytania liczniki;
     struct Przypadek {
         double netto, vat;
         double Dokument::*koszykNetto;
@@ -344,7 +348,7 @@ TEST(CzytnikJpkV7Xml, KoszykStawkiWierszaZakupu) {
         SCOPED_TRACE(std::to_string(p.netto) + " / " + std::to_string(p.vat));
         const Dokument d = CzytnikJpkV7Xml::odczytajDokumentZakupu(
             "<DowodZakupu>Z1</DowodZakupu><DataZakupu>2024-03-01</DataZakupu><K_42>" + std::to_string(p.netto) +
-            "</K_42><K_43>" + std::to_string(p.vat) + "</K_43>");
+            "</K_42><K_43>" + std::to_string(p.vat) + "</K_43>", liczniki);
         EXPECT_DOUBLE_EQ(d.*p.koszykNetto, p.netto);
         EXPECT_DOUBLE_EQ(d.*p.koszykVat, p.vat);
         EXPECT_DOUBLE_EQ(d.sumaNetto, p.netto);

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "platform/pliki.h"
 #include "readers/jpk/czytnik_jpk_vat_xml.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
@@ -67,6 +66,7 @@ TEST(CzytnikJpkVatXml, PlikZWierszamiZakupuISprzedazy) {
 
 // Znak netto w groszach: pola sumujące się do zera tylko w groszach nie dają rodzaju, grosz daje.
 TEST(CzytnikJpkVatXml, RodzajZeZnakuNettoWGroszach) {
+    LicznikiWczytania liczniki;
     const std::pair<const char*, const char*> sprzedaz[] = {
         {"<K_15>-0.30</K_15><K_17>0.20</K_17><K_19>0.10</K_19>", ""},
         {"<K_19>0.01</K_19>", "FVSN"},
@@ -76,10 +76,11 @@ TEST(CzytnikJpkVatXml, RodzajZeZnakuNettoWGroszach) {
         {"<K_20>0.01</K_20>", "FVSN"},
     };
     for (const auto& [wiersz, typDok] : sprzedaz)
-        EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentSprzedazy(wiersz).typDok, typDok) << wiersz;
-    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>0.004</K_45>").typDok, "");
-    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>-0.01</K_45>").typDok, "KFVZT");
-    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>0.00</K_45><K_46>-23.00</K_46>").typDok, "KFVZT");
+        EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentSprzedazy(wiersz, liczniki).typDok, typDok) << wiersz;
+    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>0.004</K_45>", liczniki).typDok, "");
+    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>-0.01</K_45>", liczniki).typDok, "KFVZT");
+    EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentZakupu("<K_45>0.00</K_45><K_46>-23.00</K_46>", liczniki).typDok,
+              "KFVZT");
 }
 
 // Plik bez znaczników JPK_VAT i plik JPK_V7M/JPK_V7K (ma "JPK_VAT" w treści kodu formularza, ale pola K_
@@ -97,9 +98,9 @@ TEST(CzytnikJpkVatXml, PlikInnegoFormatuDajeBlad291) {
     for (const std::string& plik : wejscia) {
         SCOPED_TRACE(plik.substr(0, 200));
         testy::SrodowiskoCzytnika s;
-        plikWczytany = true;
+        testy::plikWczytany = true;
         EXPECT_EQ(s.wczytaj<CzytnikJpkVatXml>(s.plik("inny.xml", plik)), 1);
-        EXPECT_FALSE(plikWczytany);
+        EXPECT_FALSE(testy::plikWczytany);
         EXPECT_TRUE(s.lista.empty());
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         testy::sprawdzKomunikat(s.op.komunikaty[0],

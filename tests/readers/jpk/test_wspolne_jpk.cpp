@@ -227,6 +227,7 @@ TEST(KrajJpk, NazwaWedlugKoduPrzyZmianachKodu) {
 // Nabywca bez numeru ("brak" w każdej wielkości liter i z odstępami) nie ma NIP-u w żadnym czytniku JPK; inny numer
 // wielkimi literami.
 TEST(NumerNabywcyJpk, BrakToNabywcaBezNumeru) {
+    LicznikiWczytania liczniki;
     const std::pair<const char*, const char*> numery[] = {
         {"brak", ""}, {" Brak ", ""}, {"BRAK", ""}, {"", ""}, {"brakx", "BRAKX"}, {"de 123", "DE 123"},
     };
@@ -234,9 +235,11 @@ TEST(NumerNabywcyJpk, BrakToNabywcaBezNumeru) {
     for (const auto& [numer, nip] : numery) {
         SCOPED_TRACE(numer);
         const std::string wiersz = std::string("<NrKontrahenta>") + numer + "</NrKontrahenta><K_19>1</K_19>";
-        EXPECT_EQ(CzytnikJpkV7Xml::odczytajDokumentSprzedazy(wiersz).NIP, nip);
-        EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentSprzedazy(wiersz).NIP, nip);
-        EXPECT_EQ(fa.odczytajFaktureSprzedazy(std::string("<P_5B>") + numer + "</P_5B><P_13_1>1</P_13_1>").NIP, nip);
+        EXPECT_EQ(CzytnikJpkV7Xml::odczytajDokumentSprzedazy(wiersz, liczniki).NIP, nip);
+        EXPECT_EQ(CzytnikJpkVatXml::odczytajDokumentSprzedazy(wiersz, liczniki).NIP, nip);
+        EXPECT_EQ(
+            fa.odczytajFaktureSprzedazy(std::string("<P_5B>") + numer + "</P_5B><P_13_1>1</P_13_1>", liczniki).NIP,
+            nip);
     }
 }
 
@@ -244,13 +247,14 @@ TEST(NumerNabywcyJpk, BrakToNabywcaBezNumeru) {
 // pliku, brutto od najwyższej stawki (w JPK_V7 na końcu NP). Kwoty wybrane tak, że każda inna kolejność dodawań
 // daje inne bity sumy. JPK_VAT nie ma K_11 (NP). Pola z samym "-0" dają sumy -0, jak dotąd.
 TEST(KwotySprzedazyJpk, KoszykiISumyWKolejnosciPol) {
+    LicznikiWczytania liczniki;
     const std::string wiersz =
         "<K_10>0.23</K_10><K_11>0.90</K_11><K_13>0.66</K_13><K_15>0.82</K_15><K_16>0.52</K_16>"
         "<K_17>0.25</K_17><K_18>0.69</K_18><K_19>0.30</K_19><K_20>0.11</K_20>";
     for (const bool zV7 : {true, false}) {
         SCOPED_TRACE(zV7 ? "JPK_V7" : "JPK_VAT");
-        const Dokument d = zV7 ? CzytnikJpkV7Xml::odczytajDokumentSprzedazy(wiersz)
-                               : CzytnikJpkVatXml::odczytajDokumentSprzedazy(wiersz);
+        const Dokument d = zV7 ? CzytnikJpkV7Xml::odczytajDokumentSprzedazy(wiersz, liczniki)
+                               : CzytnikJpkVatXml::odczytajDokumentSprzedazy(wiersz, liczniki);
         EXPECT_EQ(d.nettoZW, 0.23);
         EXPECT_EQ(d.bruttoZW, 0.23);
         EXPECT_EQ(d.nettoNP, zV7 ? 0.90 : 0.0);
@@ -282,8 +286,8 @@ TEST(KwotySprzedazyJpk, KoszykiISumyWKolejnosciPol) {
     const std::string zera =
         "<K_10>-0.00</K_10><K_11>-0.00</K_11><K_13>-0</K_13><K_15>-0.00</K_15><K_16>-0.00</K_16>"
         "<K_17>-0.00</K_17><K_18>-0.00</K_18><K_19>-0.00</K_19><K_20>-0.00</K_20>";
-    for (const Dokument& d : {CzytnikJpkV7Xml::odczytajDokumentSprzedazy(zera),
-                              CzytnikJpkVatXml::odczytajDokumentSprzedazy(zera)}) {
+    for (const Dokument& d : {CzytnikJpkV7Xml::odczytajDokumentSprzedazy(zera, liczniki),
+                              CzytnikJpkVatXml::odczytajDokumentSprzedazy(zera, liczniki)}) {
         EXPECT_TRUE(std::signbit(d.netto23) && std::signbit(d.brutto23) && std::signbit(d.bruttoZW));
         EXPECT_TRUE(std::signbit(d.sumaNetto));
         EXPECT_TRUE(std::signbit(d.sumaVAT));

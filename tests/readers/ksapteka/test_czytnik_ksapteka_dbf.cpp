@@ -27,17 +27,16 @@ constexpr unsigned BLAD_OK = 0x00000000 | 0x00000010 | 0x00002000;         // MB
 constexpr unsigned BLAD_OK_ANULUJ = 0x00000001 | 0x00000010 | 0x00002000;  // MB_OKCANCEL | ...
 constexpr unsigned INFORMACJA = 0x00000040 | 0x00002000;                   // MB_ICONINFORMATION | MB_TASKMODAL
 
-// Plik wybrany przez polecenie (ścieżka w wczytaniu) i wynik przyjęty jak w poleceniu.
+// Plik wybrany przez polecenie (ścieżka jak od polecenia, I01), kroki czytnika i ich wyniki przyjęte jak w poleceniu.
 class SrodowiskoDbf {
 public:
     KoniecWczytania wczytaj(const std::string& bajty) { return wczytajSciezke(s.plik("rejestr.dbf", bajty)); }
     KoniecWczytania wczytaj(const TabelaDbfTestowa& tabela) { return wczytaj(tabela.bajty()); }
     KoniecWczytania wczytajSciezke(const std::string& sciezka) {
-        s.wczytanie.sciezka = sciezka;
-        CzytnikKSAptekaDbf czytnik;
-        const KoniecWczytania koniec = czytnik.wczytajIPrzetworzPlik(s.wczytanie, okno.uchwyt());
-        s.przyjmij(koniec);
-        return koniec;
+        testy::sciezkaPlikuWejsciowego = sciezka;
+        CzytnikKSAptekaDbf czytnik(okno.uchwyt());
+        EXPECT_EQ(s.otworz(czytnik), 0);
+        return s.przetworz(czytnik);
     }
     const ListaDokumentow& lista() const { return s.lista; }
 
@@ -67,7 +66,7 @@ TEST(CzytnikKSAptekaDbf, RekordyNaDokumentyBezUsunietych) {
           {"P53", "-50"}, {"P63", "-11.5"}}},
     };
     EXPECT_EQ(srodowisko.wczytaj(tabela), KoniecWczytania::wczytano);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_EQ(srodowisko.s.pole.tekst, "rejestr-ZLN-20240415");
 
     const std::vector<OczekiwanyDokument> oczekiwane = {
@@ -238,7 +237,7 @@ TEST(CzytnikKSAptekaDbf, BrakKolumnyWymaganejZostawiaPustaListe) {
     tabela.usunPole("P13");
     tabela.rekordy = {{{{"TYPD", "FSV"}}}};
     EXPECT_EQ(srodowisko.wczytaj(tabela), KoniecWczytania::odrzucono);
-    EXPECT_FALSE(plikWczytany);
+    EXPECT_FALSE(testy::plikWczytany);
     EXPECT_TRUE(srodowisko.lista().empty());
     EXPECT_EQ(srodowisko.s.wczytanie.nazwaWyjsciowa, "");
     ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
@@ -305,12 +304,12 @@ TEST(CzytnikKSAptekaDbf, BledyStrukturyOdrzucajaPlikBezZamykaniaProgramu) {
         SrodowiskoDbf srodowisko;
         EXPECT_EQ(srodowisko.wczytaj(p.bajty), KoniecWczytania::odrzucono);
         EXPECT_TRUE(srodowisko.lista().empty());
-        EXPECT_FALSE(plikWczytany);
+        EXPECT_FALSE(testy::plikWczytany);
         EXPECT_EQ(srodowisko.s.pole.tekst, "");
         ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
         sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr, p.tekst, "UWAGA", BLAD_OK);
         // Tabela odrzucona nie ma ani pól, ani rekordów.
-        const TabelaDbf tabela(sciezkaPlikuWejsciowego);
+        const TabelaDbf tabela(testy::sciezkaPlikuWejsciowego);
         EXPECT_TRUE(tabela.czyOdrzucona());
         EXPECT_TRUE(tabela.pola().empty());
         EXPECT_EQ(tabela.liczbaRekordow(), 0u);
@@ -322,7 +321,7 @@ TEST(CzytnikKSAptekaDbf, TabelaBezRekordowToPustyRejestr) {
     SrodowiskoDbf srodowisko;
     TabelaDbfTestowa tabela;
     ASSERT_EQ(srodowisko.wczytaj(tabela), KoniecWczytania::wczytano);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_TRUE(srodowisko.lista().empty());
     EXPECT_EQ(srodowisko.s.pole.tekst, "rejestr-ZLN-20240415");
     ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
@@ -354,9 +353,9 @@ TEST(CzytnikKSAptekaDbf, UcietaTabelaOdrzuconaJednymOknem) {
         tabela.dlugoscRekordu = p.dlugoscRekordu;
         std::string bajty = tabela.bajty();
         bajty.resize(bajty.size() - p.odcieteBajty);
-        plikWczytany = true;
+        testy::plikWczytany = true;
         EXPECT_EQ(srodowisko.wczytaj(bajty), KoniecWczytania::odrzucono);
-        EXPECT_FALSE(plikWczytany);
+        EXPECT_FALSE(testy::plikWczytany);
         EXPECT_TRUE(srodowisko.lista().empty());
         ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
         sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr,
@@ -406,11 +405,11 @@ TEST(CzytnikKSAptekaDbf, LiczbaRekordowMniejszaNizWPlikuOdrzucona) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         SrodowiskoDbf srodowisko;
-        plikWczytany = true;
+        testy::plikWczytany = true;
         const KoniecWczytania wynik = srodowisko.wczytaj(p.bajty);
         if (p.dokumenty == 0) {
             EXPECT_EQ(wynik, KoniecWczytania::odrzucono);
-            EXPECT_FALSE(plikWczytany);
+            EXPECT_FALSE(testy::plikWczytany);
             EXPECT_TRUE(srodowisko.lista().empty());
             EXPECT_EQ(srodowisko.s.pole.tekst, "");
             ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
@@ -418,7 +417,7 @@ TEST(CzytnikKSAptekaDbf, LiczbaRekordowMniejszaNizWPlikuOdrzucona) {
                              "5489 - Błąd struktury pliku! Plik nie został wczytany!", "UWAGA", BLAD_OK);
         } else {
             EXPECT_EQ(wynik, KoniecWczytania::wczytano);
-            EXPECT_TRUE(plikWczytany);
+            EXPECT_TRUE(testy::plikWczytany);
             ASSERT_EQ(srodowisko.lista().size(), p.dokumenty);
             EXPECT_EQ(srodowisko.lista().back().numerDok(), "FS/5");
             ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
@@ -430,7 +429,7 @@ TEST(CzytnikKSAptekaDbf, LiczbaRekordowMniejszaNizWPlikuOdrzucona) {
 TEST(CzytnikKSAptekaDbf, BrakPlikuOdrzucaPlik) {
     SrodowiskoDbf srodowisko;
     EXPECT_EQ(srodowisko.wczytajSciezke(srodowisko.s.katalog.sciezka("brak.dbf")), KoniecWczytania::odrzucono);
-    EXPECT_FALSE(plikWczytany);
+    EXPECT_FALSE(testy::plikWczytany);
     ASSERT_EQ(srodowisko.s.op.komunikaty.size(), 1u);
     sprawdzKomunikat(srodowisko.s.op.komunikaty[0], nullptr, "Nie odnaleziono pliku wejściowego!", "UWAGA!", BLAD_OK);
 }

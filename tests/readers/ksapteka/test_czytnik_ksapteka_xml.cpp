@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "readers/ksapteka/czytnik_ksapteka_xml.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
 #include "tests/readers/sprawdz_dokument.h"
@@ -17,7 +16,7 @@ const char* const ZNACZNIKI_KS = "<KS-FKW-XML><naglowek>KS-AOW</naglowek><kartot
 
 // Okno główne samo wybiera plik i zapisuje ścieżkę, potem uruchamia czytnik.
 int wczytajIPrzetworz(const std::string& sciezka) {
-    sciezkaPlikuWejsciowego = sciezka;
+    testy::sciezkaPlikuWejsciowego = sciezka;
     CzytnikKSAptekaXml czytnik;
     const int wynik = testy::otworz(czytnik);
     if (wynik == 0) testy::przetworz(czytnik);
@@ -97,6 +96,7 @@ TEST(CzytnikKSAptekaXml, RodzajeDokumentowIKartoteki) {
 }
 
 TEST(CzytnikKSAptekaXml, RodzajeZTypuIStatusu) {
+    LicznikiWczytania liczniki;
     struct Przypadek {
         const char* typ;
         const char* status;
@@ -114,7 +114,7 @@ TEST(CzytnikKSAptekaXml, RodzajeZTypuIStatusu) {
         SCOPED_TRACE(std::string(p.typ) + "/" + p.status);
         const Dokument d = czytnik.odczytajDokument(std::string("<dokument><typ-dokumentu>") + p.typ +
                                                     "</typ-dokumentu><status-fiskalny>" + p.status +
-                                                    "</status-fiskalny></dokument>");
+                                                    "</status-fiskalny></dokument>", liczniki);
         EXPECT_EQ(d.typDok, p.typDok);
         EXPECT_EQ(d.fiskalizacja, p.fiskalizacja);
     }
@@ -142,7 +142,7 @@ TEST(CzytnikKSAptekaXml, BezSciezkiIBezPliku) {
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje",
                             "UWAGA!", testy::BLAD_ZADANIOWY);
-    EXPECT_FALSE(plikWczytany);
+    EXPECT_FALSE(testy::plikWczytany);
 }
 
 TEST(CzytnikKSAptekaXml, PlikBezDokumentowPokazujePodsumowanieZZerem) {
@@ -279,7 +279,7 @@ TEST(CzytnikKSAptekaXml, WejsciaUszkodzoneNieWywracajaCzytnika) {
     for (const std::string& tresc : przypadki) {
         SCOPED_TRACE(tresc.substr(0, 200));
         testy::SrodowiskoCzytnika urwany;
-        plikWczytany = true;
+        testy::plikWczytany = true;
         EXPECT_EQ(wczytajIPrzetworz(urwany.plik("uszkodzony.xml", tresc)), 1);
         testy::sprawdzOdrzucenieUrwanego(urwany, "Błąd 274");
         testy::SrodowiskoCzytnika zamkniety;
@@ -303,7 +303,7 @@ TEST(CzytnikKSAptekaXml, MapaKartotek) {
                               "<miejscowosc>Katowice</miejscowosc><nip>123</nip></kartoteka>"
                               "<kartoteka id=\"8\"><nazwa1> x </nazwa1><adres>Al. 3 Maja 1/</adres></kartoteka>"
                               "</kartoteki></KS-FKW-XML>\n";
-    sciezkaPlikuWejsciowego = s.plik("karty.xml", tresc);
+    testy::sciezkaPlikuWejsciowego = s.plik("karty.xml", tresc);
     CzytnikKSAptekaXml czytnik;
     ASSERT_EQ(testy::otworz(czytnik), 0);
     EXPECT_EQ(czytnik.wczytajKontrahentow(), 3);

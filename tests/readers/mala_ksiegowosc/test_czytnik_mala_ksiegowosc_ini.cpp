@@ -24,7 +24,7 @@ const std::string ZNACZNIKI = "[Dokument 1]\nKONTRAHENT-NAZWA PELNA=x\nTYP=FA\nN
 TEST(CzytnikMalaKsiegowoscIni, PlikZCzteremaSekcjami) {
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(KATALOG + "mk_dokumenty.ini"), 0);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_EQ(srodowisko.pole.tekst, "mk_dokumenty-ZLN-20240415");
     ASSERT_EQ(srodowisko.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(srodowisko.op.wyboryPlikow[0].filtr,
@@ -75,6 +75,7 @@ TEST(CzytnikMalaKsiegowoscIni, PlikZCzteremaSekcjami) {
 }
 
 TEST(CzytnikMalaKsiegowoscIni, RodzajDokumentu) {
+    LicznikiWczytania liczniki;
     struct Przypadek {
         std::string linie;
         std::string typDok;
@@ -95,13 +96,14 @@ TEST(CzytnikMalaKsiegowoscIni, RodzajDokumentu) {
         {"", "XXX", "NIE"},
     };
     for (const auto& p : przypadki) {
-        const Dokument d = CzytnikMalaKsiegowoscIni::odczytajDokument("[Dokument 1]\n" + p.linie);
+        const Dokument d = CzytnikMalaKsiegowoscIni::odczytajDokument("[Dokument 1]\n" + p.linie, liczniki);
         EXPECT_EQ(d.typDok, p.typDok) << p.linie;
         EXPECT_EQ(d.fiskalizacja, p.fiskalizacja) << p.linie;
     }
 }
 
 TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
+    LicznikiWczytania liczniki;
     struct Ulica {
         std::string wartosc, ulica, budynek;
     };
@@ -110,7 +112,8 @@ TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
         {"ul. Polna  7 ", "ul. Polna", "7 "}, {"A12", "A12", ""}, {" 12", "12", ""}, {"", "", ""},
     };
     for (const auto& u : ulice) {
-        const Dokument d = CzytnikMalaKsiegowoscIni::odczytajDokument("[Dokument 1]\nKONTRAHENT-ULICA=" + u.wartosc);
+        const Dokument d =
+            CzytnikMalaKsiegowoscIni::odczytajDokument("[Dokument 1]\nKONTRAHENT-ULICA=" + u.wartosc, liczniki);
         EXPECT_EQ(d.ulicaKontrahenta, u.ulica) << u.wartosc;
         EXPECT_EQ(d.nrBudynkuKontrahenta, u.budynek) << u.wartosc;
     }
@@ -119,7 +122,7 @@ TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
         "[Dokument 1]\nIMP=tak\nMPP=tak\nB_MPV_PROWIZJA=tak\nB_SPV_DOSTAWA=tak\nB_SPV=tak\nI_63=tak\nI_42=tak\n"
         "MR_UZ=tak\nMR_T=tak\nTT_D=tak\nTT_WNT=tak\nTP=tak\nEE=tak\nSW=tak\nGTU-13=tak\nGTU-12=tak\nGTU-11=tak\n"
         "GTU-10=tak\nGTU-09=tak\nGTU-08=tak\nGTU-07=tak\nGTU-06=tak\nGTU-05=tak\nGTU-04=tak\nGTU-03=tak\n"
-        "GTU-02=tak\nGTU-01=tak\nVAT_RR=tak\nMK=tak\nFP=tak\nWEW=tak\nRO=tak\nGTU_01=tak\nFP=nie\n");
+        "GTU-02=tak\nGTU-01=tak\nVAT_RR=tak\nMK=tak\nFP=tak\nWEW=tak\nRO=tak\nGTU_01=tak\nFP=nie\n", liczniki);
     EXPECT_EQ(wszystkie.kodyJPKV7,
               "RO WEW FP MK VAT_RR GTU_01 GTU_02 GTU_03 GTU_04 GTU_05 GTU_06 GTU_07 GTU_08 GTU_09 GTU_10 GTU_11 "
               "GTU_12 GTU_13 SW EE TP TT_WNT TT_D MR_T MR_UZ I_42 I_63 B_SPV B_SPV_DOSTAWA B_MPV_PROWIZJA MPP IMP");
@@ -127,7 +130,7 @@ TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
     const Dokument kwoty = CzytnikMalaKsiegowoscIni::odczytajDokument(
         "[Dokument 1]\nNETTO-23=1\nVAT-23=0,23\nNETTO-22=2\nVAT-22=0,44\nNETTO-08=3\nVAT-08=0,24\nNETTO-07=4\n"
         "VAT-07=0,28\nNETTO-05=5\nVAT-05=0,25\nNETTO-03=6\nVAT-03=0,18\nNETTO-0=7\nNETTO ZWOLNIONE=8\nNETTO=999\n"
-        "ZAPŁACONO=50");
+        "ZAPŁACONO=50", liczniki);
     testy::sprawdzDokument(kwoty,
                            {{{"rodzTrans", "KRJ"}, {"typDok", "XXX"}, {"formaPlatnosci", "P"}, {"fiskalizacja", "NIE"}},
                             {{"netto23", 1}, {"VAT23", 0.23}, {"brutto23", 1.23}, {"netto22", 2}, {"VAT22", 0.44},
@@ -141,8 +144,9 @@ TEST(CzytnikMalaKsiegowoscIni, UliceOznaczeniaIKwoty) {
 
 // Stawki znoszące się do zera w groszach (ślad sumowania w double): sumy z kwot całego dokumentu.
 TEST(CzytnikMalaKsiegowoscIni, StawkiZnoszaceSieWGroszach) {
+    LicznikiWczytania liczniki;
     const Dokument d = CzytnikMalaKsiegowoscIni::odczytajDokument(
-        "[Dokument 1]\nNETTO-23=0,10\nNETTO-08=0,20\nNETTO-05=-0,30\nNETTO=100\nVAT=23\nBRUTTO=123\n");
+        "[Dokument 1]\nNETTO-23=0,10\nNETTO-08=0,20\nNETTO-05=-0,30\nNETTO=100\nVAT=23\nBRUTTO=123\n", liczniki);
     EXPECT_DOUBLE_EQ(d.sumaNetto, 100.0);
     EXPECT_DOUBLE_EQ(d.netto23, 100.0);
     EXPECT_DOUBLE_EQ(d.sumaBrutto, 123.0);
@@ -342,7 +346,7 @@ TEST(CzytnikMalaKsiegowoscIni, DowolneBajtyIBledy) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("x.ini", p.bajty)), p.wynik) << p.opis;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << p.opis;
-        EXPECT_EQ(plikWczytany, p.wynik == 0 && !p.niekompletny) << p.opis;
+        EXPECT_EQ(testy::plikWczytany, p.wynik == 0 && !p.niekompletny) << p.opis;
         if (p.wynik == 1) {
             ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
             testy::sprawdzKomunikat(srodowisko.op.komunikaty[0], "Plik ma nieprawidłową strukturę", "Błąd 482",
@@ -367,7 +371,7 @@ void sprawdzNiekompletny(const std::string& bajty) {
     SCOPED_TRACE(bajty.substr(bajty.size() > 16 ? bajty.size() - 16 : 0));
     testy::SrodowiskoCzytnika srodowisko;
     ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("urwany.ini", bajty)), 0);
-    EXPECT_FALSE(plikWczytany);
+    EXPECT_FALSE(testy::plikWczytany);
     EXPECT_TRUE(srodowisko.lista.empty());
     EXPECT_EQ(srodowisko.pole.tekst, "");
     ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
@@ -391,7 +395,7 @@ void sprawdzUrwania(const std::vector<Urwanie>& przypadki, SprawdzWczytany spraw
         }
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", p.tresc)), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(s.lista.size(), p.dokumentow);
         sprawdzWczytany(s);
     }
@@ -415,7 +419,7 @@ TEST(CzytnikMalaKsiegowoscIni, PlikUrwanyWOstatniejSekcjiOdrzucony) {
     for (const std::string& bajty : {sekcje, sekcje.substr(0, sekcje.size() - 2)}) {
         testy::SrodowiskoCzytnika caly;
         ASSERT_EQ(caly.wczytaj<CzytnikMalaKsiegowoscIni>(caly.plik("caly.ini", bajty)), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(caly.lista.size(), 2u);
         EXPECT_DOUBLE_EQ(caly.lista[1].sumaVAT(), 23.48);
         EXPECT_DOUBLE_EQ(caly.lista[1].sumaBrutto(), 125.56);
@@ -454,7 +458,7 @@ TEST(CzytnikMalaKsiegowoscIni, UrwanieNaKoncuLiniiOstatniejSekcji) {
         }
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("u.ini", bajty.substr(0, p + 1))), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(s.lista.size(), 3u);
         EXPECT_DOUBLE_EQ(s.lista[2].sumaBrutto(), -1020.39);
         wczytane.push_back(std::to_string(s.lista[2].zaplaconaKwota()) + " [" + std::string(s.lista[2].kodyJPKV7()) + "]");
@@ -464,7 +468,7 @@ TEST(CzytnikMalaKsiegowoscIni, UrwanieNaKoncuLiniiOstatniejSekcji) {
     for (const std::string& caly : {bajty, bajty.substr(0, bajty.size() - 2)}) {
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("caly.ini", caly)), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(s.lista.size(), 3u);
         testy::sprawdzDokument(
             s.lista[2],
@@ -566,7 +570,7 @@ TEST(CzytnikMalaKsiegowoscIni, KoniecOstatniejSekcji) {
         }
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("p.ini", dwie + p.ostatnia)), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         const bool faktura3 = p.ostatnia.find("FAKTURA=tak") != std::string::npos;
         ASSERT_EQ(s.lista.size(), faktura3 ? p.dokumentow : 2u);
         // Stawki dają sumy dokumentu; nierówne sumom z pliku zostają, jak w każdej fakturze.
@@ -658,7 +662,7 @@ TEST(CzytnikMalaKsiegowoscIni, EksportyZlaczoneWJednymPliku) {
         }
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("z.ini", p.tresc)), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         testy::sprawdzKomunikat(s.op.komunikaty[0], p.podsumowanie, "", testy::INFORMACJA_ZADANIOWA);
         // Korekta każdego eksportu ma swoje kwoty i kontrahenta (nagłówek drugiego eksportu nie należy do niej).
@@ -698,7 +702,7 @@ TEST(CzytnikMalaKsiegowoscIni, PelnePlikiZInnymiKluczamiOstatniejSekcjiWczytane)
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
         ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik("p.ini", p.bajty)), 0) << p.opis;
-        EXPECT_TRUE(plikWczytany) << p.opis;
+        EXPECT_TRUE(testy::plikWczytany) << p.opis;
         EXPECT_EQ(srodowisko.lista.size(), p.dokumentow) << p.opis;
         ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u) << p.opis;
         EXPECT_EQ(srodowisko.op.komunikaty[0].tytul, "") << p.opis;
@@ -720,7 +724,7 @@ TEST(CzytnikMalaKsiegowoscIni, DwieFakturyWJednejSekcjiToBladStruktury) {
         ASSERT_EQ(srodowisko.wczytaj<CzytnikMalaKsiegowoscIni>(srodowisko.plik(
                       "z.ini", fikstura.substr(0, p) + fikstura.substr(p + std::string_view(naglowek).size()))),
                   0);
-        EXPECT_FALSE(plikWczytany);
+        EXPECT_FALSE(testy::plikWczytany);
         EXPECT_TRUE(srodowisko.lista.empty());
         EXPECT_EQ(srodowisko.pole.tekst, "");
         ASSERT_EQ(srodowisko.op.komunikaty.size(), 1u);
@@ -800,7 +804,7 @@ namespace {
 std::pair<std::string, std::string> wczytanyMk(const std::string& bajty) {
     testy::SrodowiskoCzytnika s;
     EXPECT_EQ(s.wczytaj<CzytnikMalaKsiegowoscIni>(s.plik("m.ini", bajty)), 0);
-    if (!plikWczytany || s.op.komunikaty.empty()) return {"", "U"};
+    if (!testy::plikWczytany || s.op.komunikaty.empty()) return {"", "U"};
     return {tekstOdczytanychDokumentow(s.lista), s.op.komunikaty.back().tekst};
 }
 

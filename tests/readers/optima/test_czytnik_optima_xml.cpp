@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "readers/optima/czytnik_optima_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
@@ -15,8 +14,9 @@ namespace {
 
 // Jeden wpis rejestru (tekst przed czyszczeniem pliku) przez odczytajDokument czytnika.
 Dokument dokumentWpisu(const std::string& wpis) {
+    LicznikiWczytania liczniki;
     CzytnikOptimaXml czytnik;
-    return czytnik.odczytajDokument(CzytnikOptimaXml::oczyscTekst(wpis));
+    return czytnik.odczytajDokument(CzytnikOptimaXml::oczyscTekst(wpis), liczniki);
 }
 
 TEST(CzytnikOptimaXml, ObaRejestryZWalutaIOss) {

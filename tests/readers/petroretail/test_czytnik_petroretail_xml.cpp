@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "readers/petroretail/czytnik_petroretail_xml.h"
 #include "readers/xml/encje_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
@@ -159,7 +158,7 @@ TEST(CzytnikPetroRetailXml, ZnacznikWKomentarzuWystarczaIPlikBezDokumentow) {
     ASSERT_EQ(s.wczytaj<CzytnikPetroRetailXml>(
                   s.plik("pusty.xml", "<!-- InvoiceTaxSummaries --><PetroRetail><Receipts></Receipts></PetroRetail>")),
               0);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_TRUE(s.lista.empty());
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(s.op.komunikaty[0], "Ilość wczytanych poprawnie dokumentów: 0", "",
@@ -193,6 +192,7 @@ TEST(CzytnikPetroRetailXml, TekstElementuPoCzyszczeniu) {
 
 // Nabywca paragonu (ten sam blok ma faktura): nazwy, ulica z numerem, kod z miastem, NIP.
 TEST(CzytnikPetroRetailXml, NabywcaParagonu) {
+    LicznikiWczytania liczniki;
     struct Przypadek {
         std::string elementy;
         std::vector<std::pair<std::string, std::string>> pola;
@@ -226,7 +226,7 @@ TEST(CzytnikPetroRetailXml, NabywcaParagonu) {
     const CzytnikZeStawkami c;
     for (const Przypadek& p : przypadki) {
         Dokument d = utworzDokument();
-        c.odczytajFaktureDoParagonu(CzytnikPetroRetailXml::oczyscTekst(p.elementy), d);
+        c.odczytajFaktureDoParagonu(CzytnikPetroRetailXml::oczyscTekst(p.elementy), d, liczniki);
         // Pola spoza przypadku: nazwy zastępcze, pusty adres, kraj POLSKA.
         std::vector<std::pair<std::string, std::string>> oczekiwane = {
             {"kluczKontrahenta", "SPRZEDAŻ DETALICZNA"}, {"nazwaPelnaKontrahenta", "SPRZEDAŻ DETALICZNA"},
@@ -246,6 +246,7 @@ TEST(CzytnikPetroRetailXml, NabywcaParagonu) {
 
 // Raport dobowy z jednego paragonu: koszyki z sum stawek, pozycje gdy sumy nie dały brutto, daty, fiskalizacja.
 TEST(CzytnikPetroRetailXml, RaportDobowyZParagonu) {
+    LicznikiWczytania liczniki;
     const std::string suma23 = "<ReceiptTaxSummary><IdVATRate>1</IdVATRate><SaleGrossAmount>123.00</SaleGrossAmount>"
                                "<SaleVatAmount>23.00</SaleVatAmount></ReceiptTaxSummary>";
     const std::string suma8 = "<ReceiptTaxSummary><IdVATRate>2</IdVATRate><SaleGrossAmount>108.00</SaleGrossAmount>"
@@ -273,7 +274,7 @@ TEST(CzytnikPetroRetailXml, RaportDobowyZParagonu) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.elementy);
         Dokument d = utworzDokument();
-        c.odczytajRaportDobowy(CzytnikPetroRetailXml::oczyscTekst(p.elementy), d);
+        c.odczytajRaportDobowy(CzytnikPetroRetailXml::oczyscTekst(p.elementy), d, liczniki);
         EXPECT_DOUBLE_EQ(d.netto23, p.netto23);
         EXPECT_DOUBLE_EQ(d.netto8, p.netto8);
         EXPECT_DOUBLE_EQ(d.sumaNetto, p.netto23 + p.netto8);
@@ -287,7 +288,7 @@ TEST(CzytnikPetroRetailXml, RaportDobowyZParagonu) {
     inne.wczytajSymboleStawek("<VatRates><VatRate><IdVATRate>1</IdVATRate><Symbol>23 %</Symbol></VatRate>"
                               "<VatRate><IdVATRate>2</IdVATRate><Symbol>NP</Symbol></VatRate></VatRates>");
     Dokument d = utworzDokument();
-    inne.odczytajRaportDobowy(suma23 + suma8, d);
+    inne.odczytajRaportDobowy(suma23 + suma8, d, liczniki);
     EXPECT_DOUBLE_EQ(d.sumaBrutto, 0.0);
 
     const std::pair<std::string, std::string> daty[] = {
@@ -297,7 +298,7 @@ TEST(CzytnikPetroRetailXml, RaportDobowyZParagonu) {
     };
     for (const auto& [elementy, data] : daty) {
         Dokument r = utworzDokument();
-        c.odczytajRaportDobowy(elementy, r);
+        c.odczytajRaportDobowy(elementy, r, liczniki);
         EXPECT_EQ(r.dataWystawienia, data);
         EXPECT_EQ(r.terminZaplaty, data);
         EXPECT_EQ(r.fiskalizacja, elementy.find("<IsFiscal>1<") != std::string::npos ? "TAK" : "NIE");
@@ -306,6 +307,7 @@ TEST(CzytnikPetroRetailXml, RaportDobowyZParagonu) {
 
 // Każdy symbol stawki trafia do swojego koszyka: w paragonie przez listę stawek pliku, w pozycji faktury wprost.
 TEST(CzytnikPetroRetailXml, SymboleStawekIKoszyki) {
+    LicznikiWczytania liczniki;
     struct Przypadek {
         const char* symbol;
         const char *netto, *vat, *brutto;
@@ -327,14 +329,14 @@ TEST(CzytnikPetroRetailXml, SymboleStawekIKoszyki) {
         Dokument raport = utworzDokument();
         c.odczytajRaportDobowy("<ReceiptTaxSummary><IdVATRate>4</IdVATRate><SaleGrossAmount>110</SaleGrossAmount>"
                                "<SaleVatAmount>10</SaleVatAmount></ReceiptTaxSummary>",
-                               raport);
+                               raport, liczniki);
         EXPECT_EQ(kwotyNiezerowe(raport), oczekiwane);
 
         Dokument faktura = utworzDokument();
         CzytnikPetroRetailXml().odczytajFakture(std::string("<WasPaid>110</WasPaid><InvoiceItem><VatRateSymbol>") +
                                                     p.symbol + "</VatRateSymbol><GrossValue>110</GrossValue>"
                                                     "<VATValue>10</VATValue><NetAmount>100</NetAmount></InvoiceItem>",
-                                                faktura);
+                                                faktura, liczniki);
         EXPECT_EQ(kwotyNiezerowe(faktura), oczekiwane);
     }
 }
@@ -342,6 +344,7 @@ TEST(CzytnikPetroRetailXml, SymboleStawekIKoszyki) {
 // Kwoty porównywane w groszach: sumy koszyków w double niosą ślady dodawania (0.10 + 0.20 - 0.30 to nie
 // dokładnie zero, 107.29 + 341.41 + 1.30 to nie dokładnie 450.00).
 TEST(CzytnikPetroRetailXml, KwotyPorownywaneWGroszach) {
+    LicznikiWczytania liczniki;
     // Sumy stawek dają zero groszy: pozycje dochodzą (raport dobowy, faktura do paragonu, faktura).
     const std::string znoszaceSie =
         "<ReceiptTaxSummary><IdVATRate>1</IdVATRate><SaleGrossAmount>0.10</SaleGrossAmount></ReceiptTaxSummary>"
@@ -351,17 +354,17 @@ TEST(CzytnikPetroRetailXml, KwotyPorownywaneWGroszach) {
     const CzytnikZeStawkami c;
     Dokument raport = utworzDokument();
     c.odczytajRaportDobowy(znoszaceSie + "<ReceiptItem><IdVATRate>2</IdVATRate>" + pozycja8 + "</ReceiptItem>",
-                           raport);
+                           raport, liczniki);
     Dokument doParagonu = utworzDokument();
     c.odczytajFaktureDoParagonu(znoszaceSie + "<ReceiptItem><IdVatRate>2</IdVatRate>" + pozycja8 + "</ReceiptItem>",
-                                doParagonu);
+                                doParagonu, liczniki);
     Dokument faktura = utworzDokument();
     c.odczytajFakture("<InvoiceTaxSummary><IdVATRate>1</IdVATRate><GrossAmount>0.10</GrossAmount></InvoiceTaxSummary>"
                       "<InvoiceTaxSummary><IdVATRate>1</IdVATRate><GrossAmount>0.20</GrossAmount></InvoiceTaxSummary>"
                       "<InvoiceTaxSummary><IdVATRate>1</IdVATRate><GrossAmount>-0.30</GrossAmount></InvoiceTaxSummary>"
                       "<InvoiceItem><VatRateSymbol>8%</VatRateSymbol><GrossValue>54.00</GrossValue>"
                       "<VATValue>4.00</VATValue><NetAmount>50.00</NetAmount></InvoiceItem>",
-                      faktura);
+                      faktura, liczniki);
     for (const Dokument* d : {&raport, &doParagonu, &faktura}) {
         EXPECT_DOUBLE_EQ(d->brutto8, 54.0);
         EXPECT_DOUBLE_EQ(d->netto8, 50.0);
@@ -385,12 +388,13 @@ TEST(CzytnikPetroRetailXml, KwotyPorownywaneWGroszach) {
                       "</GrossAmount></InvoiceTaxSummary><InvoiceTaxSummary><IdVATRate>2</IdVATRate><GrossAmount>"
                       "341.41</GrossAmount></InvoiceTaxSummary><InvoiceTaxSummary><IdVATRate>3</IdVATRate>"
                       "<GrossAmount>1.30</GrossAmount></InvoiceTaxSummary>",
-                      zaplacona);
+                      zaplacona, liczniki);
     EXPECT_EQ(zaplacona.formaPlatnosci, "G");
 }
 
 // Faktura do paragonu: pozycje czytane z "IdVatRate", oznaczenia GTU w kolejności pierwszego wystąpienia, TP.
 TEST(CzytnikPetroRetailXml, FakturaDoParagonuZPozycjiIOznaczenia) {
+    LicznikiWczytania liczniki;
     const CzytnikZeStawkami c;
     Dokument d = utworzDokument();
     c.odczytajFaktureDoParagonu(
@@ -399,7 +403,7 @@ TEST(CzytnikPetroRetailXml, FakturaDoParagonuZPozycjiIOznaczenia) {
         "<SaleGrossAmount>123</SaleGrossAmount><SaleVatAmount>23</SaleVatAmount></ReceiptItem>"
         "<ReceiptItem><JPK_GTU>gtu_02</JPK_GTU></ReceiptItem><ReceiptItem><JPK_GTU>GTU_10</JPK_GTU></ReceiptItem>"
         "<ReceiptItem><JPK_GTU>GTU_02</JPK_GTU></ReceiptItem>",
-        d);
+        d, liczniki);
     EXPECT_EQ(d.typDok, "XXX");
     EXPECT_EQ(d.dataWystawienia, "20240416");
     EXPECT_EQ(d.dataWplywu, "20240416");
@@ -410,6 +414,7 @@ TEST(CzytnikPetroRetailXml, FakturaDoParagonuZPozycjiIOznaczenia) {
 }
 
 TEST(CzytnikPetroRetailXml, FakturaRodzajDatyPlatnoscIOznaczenia) {
+    LicznikiWczytania liczniki;
     struct Przypadek {
         std::string elementy;
         const char* typDok;
@@ -439,7 +444,7 @@ TEST(CzytnikPetroRetailXml, FakturaRodzajDatyPlatnoscIOznaczenia) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.elementy);
         Dokument d = utworzDokument();
-        c.odczytajFakture(p.elementy, d);
+        c.odczytajFakture(p.elementy, d, liczniki);
         EXPECT_EQ(d.typDok, p.typDok);
         EXPECT_EQ(d.fiskalizacja, p.fiskalizacja);
         EXPECT_EQ(d.formaPlatnosci, p.formaPlatnosci);
@@ -453,7 +458,7 @@ TEST(CzytnikPetroRetailXml, FakturaRodzajDatyPlatnoscIOznaczenia) {
     Dokument d = utworzDokument();
     c.odczytajFakture("<InvoiceTaxSummary><IdVATRate>2</IdVATRate><GrossAmount>108.00</GrossAmount>"
                       "<VatAmount>8.00</VatAmount><NetAmount>99.99</NetAmount></InvoiceTaxSummary>",
-                      d);
+                      d, liczniki);
     EXPECT_DOUBLE_EQ(d.netto8, 99.99);
     EXPECT_DOUBLE_EQ(d.sumaNetto, 99.99);
     CzytnikPetroRetailXml bezStawek;
@@ -461,7 +466,7 @@ TEST(CzytnikPetroRetailXml, FakturaRodzajDatyPlatnoscIOznaczenia) {
     bezStawek.odczytajFakture("<InvoiceItem><VatRateSymbol>23%</VatRateSymbol><GrossValue>123</GrossValue>"
                               "<VATValue>23</VATValue><NetAmount>100</NetAmount></InvoiceItem>"
                               "<DateCreated>2024-04-12</DateCreated>",
-                              z);
+                              z, liczniki);
     EXPECT_DOUBLE_EQ(z.netto23, 100.0);
     EXPECT_DOUBLE_EQ(z.sumaBrutto, 123.0);
     EXPECT_EQ(z.dataWystawienia, "20240412");

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "model/wiersze_xml.h"
 #include "readers/raks/czytnik_raks_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
@@ -18,12 +17,13 @@ const char* const ZNACZNIKI = "<EXPORT ID=\"1\" PROGRAM=\"RAKS_R3\"><X><WIERSZ I
 
 // Jeden wiersz (tekst "<WIERSZ ...>...</WIERSZ>") przez odczytajDokument; artykuły jak w sekcji ARTYKULY.
 Dokument zWiersza(const std::string& xml, const std::string& artykuly = "") {
+    LicznikiWczytania liczniki;
     CzytnikRaksXml czytnik;
     for (std::string_view w : pobierzWiersze(artykuly)) czytnik.dodajArtykul(w);
     const auto wiersze = pobierzWiersze(xml);
     Dokument d;
     EXPECT_EQ(wiersze.size(), 1u) << xml;
-    if (!wiersze.empty()) czytnik.odczytajDokument(d, wiersze[0]);
+    if (!wiersze.empty()) czytnik.odczytajDokument(d, wiersze[0], liczniki);
     return d;
 }
 
@@ -136,7 +136,7 @@ TEST(CzytnikRaksXml, BrakZnacznikaDajeBlad211) {
 TEST(CzytnikRaksXml, SameZnacznikiDajaPodsumowanieZZeremINazwe) {
     testy::SrodowiskoCzytnika s;
     ASSERT_EQ(s.wczytaj<CzytnikRaksXml>(s.plik("pusty.eksport.xml", std::string(ZNACZNIKI) + "</EXPORT>")), 0);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_TRUE(s.lista.empty());
     EXPECT_EQ(s.pole.tekst, "pusty.eksport-ZLN-20240415");
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
@@ -238,7 +238,6 @@ TEST(CzytnikRaksXml, DatyZKolejnychAtrybutow) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.atrybuty);
         platforma::OperatorSkryptowy op;
-        wyzerujPominieteDokumenty();  // każdy przypadek jak osobne wczytanie: trzy okna pól
         const Dokument d = zWiersza(std::string("<WIERSZ ID=\"1\" NUMER_DOKUMENTU=\"R/1\" ") + p.atrybuty + "/>");
         EXPECT_EQ(d.dataWystawienia, p.wystawienia);
         EXPECT_EQ(d.dataSprzedazy, p.sprzedazy);

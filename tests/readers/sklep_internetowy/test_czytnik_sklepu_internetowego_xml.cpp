@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "readers/sklep_internetowy/czytnik_sklepu_internetowego_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"

@@ -101,8 +101,8 @@ TEST(CzytnikSubiektEpp, DobryPlikWPorzadkuKluczyZPodsumowaniemNaKoncu) {
     s.op.odpowiedz(ODP_NIE);
     EXPECT_EQ(wczytajJakOknoGlowne(), 0);
 
-    EXPECT_TRUE(plikWczytany);
-    EXPECT_EQ(sciezkaPlikuWejsciowego, fikstura("dobry.epp"));
+    EXPECT_TRUE(testy::plikWczytany);
+    EXPECT_EQ(testy::sciezkaPlikuWejsciowego, fikstura("dobry.epp"));
     ASSERT_EQ(s.op.wyboryPlikow.size(), 1u);
     EXPECT_EQ(s.op.wyboryPlikow[0].wlasciciel, nullptr);
     EXPECT_EQ(s.op.wyboryPlikow[0].filtr, std::string("EDI++ (*.epp)\0*.epp\0All Files (*.*)\0*.*\0", 40));
@@ -183,7 +183,7 @@ TEST(CzytnikSubiektEpp, ZlaWersjaPliku) {
     testy::SrodowiskoCzytnika s;
     s.op.wybierzPlik(fikstura("zla_wersja.epp"));
     EXPECT_EQ(wczytajJakOknoGlowne(), 1);
-    EXPECT_FALSE(plikWczytany);
+    EXPECT_FALSE(testy::plikWczytany);
     EXPECT_TRUE(s.lista.empty());
     // Po odrzuconym pliku bez podsumowania: okno główne zostawia poprzedni rejestr.
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
@@ -194,7 +194,7 @@ TEST(CzytnikSubiektEpp, NiesparowanyCudzyslowDajeTrzyOknaNaWierszIOdrzucenie) {
     testy::SrodowiskoCzytnika s;
     s.op.wybierzPlik(fikstura("cudzyslow.epp"));
     EXPECT_EQ(wczytajJakOknoGlowne(), 1);
-    EXPECT_FALSE(plikWczytany);
+    EXPECT_FALSE(testy::plikWczytany);
     EXPECT_TRUE(s.lista.empty());
     ASSERT_EQ(s.op.komunikaty.size(), 3u);
     sprawdzKomunikat(s.op.komunikaty[0],
@@ -232,7 +232,7 @@ TEST(CzytnikSubiektEpp, BledyOtwarciaIStruktury) {
         testy::SrodowiskoCzytnika s;
         s.op.wybierzPlik(p.plik ? s.plik("a.epp", p.plik) : s.katalog.sciezka("brak.epp"));
         EXPECT_EQ(wczytajJakOknoGlowne(), 1);
-        EXPECT_FALSE(plikWczytany);
+        EXPECT_FALSE(testy::plikWczytany);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         sprawdzKomunikat(s.op.komunikaty[0], p.tekst, p.tytul, p.flagi);
     }
@@ -358,7 +358,7 @@ TEST(CzytnikSubiektEpp, WariantPlikuZPola1WierszaInfo) {
         s.op.wybierzPlik(s.plik("w.epp", std::string("[INFO]\r\n\"1.11\",") + p.pole1 +
                                              ",1250\r\n[NAGLOWEK]\r\nX\r\n[ZAWARTOSC]\r\n"));
         EXPECT_EQ(wczytajJakOknoGlowne(), p.wynik);
-        EXPECT_EQ(plikWczytany, p.wynik == 0);
+        EXPECT_EQ(testy::plikWczytany, p.wynik == 0);
         ASSERT_FALSE(s.op.komunikaty.empty());
         EXPECT_EQ(s.op.komunikaty[0].tytul, p.wynik == 0 ? "UWAGA!" : "Błąd 212");
     }
@@ -479,7 +479,7 @@ char wynikWczytania(const std::string& tresc, std::size_t dokumentow,
     const int wynik = wczytajJakOknoGlowne();
     // Cudzysłów bez pary: odrzucony oknami "Błąd w pliku!" (po trzy na wiersz).
     if (wynik == 1 && !s.op.komunikaty.empty() && s.op.komunikaty[0].tytul == "Błąd w pliku!") {
-        EXPECT_FALSE(plikWczytany);
+        EXPECT_FALSE(testy::plikWczytany);
         EXPECT_EQ(s.op.komunikaty.size() % 3, 0u);
         EXPECT_FALSE(s.op.komunikaty.empty());
         for (const auto& k : s.op.komunikaty) EXPECT_EQ(k.tytul, "Błąd w pliku!");
@@ -490,7 +490,7 @@ char wynikWczytania(const std::string& tresc, std::size_t dokumentow,
     EXPECT_TRUE(wynik == 0 || (wynik == 1 && !urwany));
     if (s.op.komunikaty.size() == 1 && s.op.komunikaty[0].tytul == "Błąd 211") {
         EXPECT_TRUE(s.lista.empty());
-        EXPECT_FALSE(plikWczytany);
+        EXPECT_FALSE(testy::plikWczytany);
         if (urwany) {
             testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
             return 'U';
@@ -501,7 +501,7 @@ char wynikWczytania(const std::string& tresc, std::size_t dokumentow,
                          "Błąd 211", BLAD_ZADANIOWY);
         return 'S';
     }
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     EXPECT_EQ(s.lista.size(), dokumentow);
     if (sprawdzWczytany && s.lista.size() == dokumentow) sprawdzWczytany(s.lista);
     return 'W';
@@ -576,7 +576,7 @@ TEST(CzytnikSubiektEpp, KazdeUrwanieJednymOknemAlboWczytane) {
         s.op.wybierzPlik(s.plik("u.epp", bajty.substr(0, dlugosc)));
         s.op.odpowiedz(ODP_TAK);
         EXPECT_EQ(wczytajJakOknoGlowne(), 0);
-        if (plikWczytany) {
+        if (testy::plikWczytany) {
             ++wczytanych;
             ASSERT_EQ(s.op.komunikaty.size(), 2u);
             sprawdzKomunikat(s.op.komunikaty[0], PYTANIE_O_MNEMONIK, "UWAGA!", PYTANIE_TAK_NIE);
@@ -737,7 +737,7 @@ TEST(CzytnikSubiektEpp, PelnyOstatniWierszBezKoncaLiniiWczytanyCaly) {
         s.op.wybierzPlik(s.plik("j.epp", specjalne.substr(0, specjalne.find('\r', specjalne.find(p.wiersz)))));
         s.op.odpowiedz(ODP_TAK);
         EXPECT_EQ(wczytajJakOknoGlowne(), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(s.lista.size(), 5u);
         EXPECT_EQ(s.lista[p.numer].numerDok(), p.numerDok);
         EXPECT_EQ(s.lista[p.numer].kodyJPKV7(), p.kodyJPKV7);
@@ -752,7 +752,7 @@ TEST(CzytnikSubiektEpp, PelnyOstatniWierszBezKoncaLiniiWczytanyCaly) {
         s.op.wybierzPlik(s.plik("k.epp", tresc));
         s.op.odpowiedz(ODP_NIE);
         EXPECT_EQ(wczytajJakOknoGlowne(), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(s.lista.size(), dokumentyDobrego.size());
         for (std::size_t i = 0; i < dokumentyDobrego.size(); ++i)
             testy::sprawdzDokument(s.lista[i], dokumentyDobrego[i], std::string(s.lista[i].numerDok()));
@@ -795,7 +795,7 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
             EXPECT_EQ(s.op.komunikaty.size(), 1u);
             testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
             EXPECT_TRUE(s.lista.empty());
-            EXPECT_FALSE(plikWczytany);
+            EXPECT_FALSE(testy::plikWczytany);
             return 'U';
         }
         EXPECT_EQ(tekstOdczytanychDokumentow(s.lista), zrzutCalego);
@@ -1021,7 +1021,7 @@ TEST(CzytnikSubiektEpp, ZgubionyZnacznikSekcjiToBladStruktury) {
                 testy::SrodowiskoCzytnika s;
                 s.op.wybierzPlik(s.plik("z.epp", bajty.substr(0, p) + bajty.substr(p + znacznik.size())));
                 EXPECT_EQ(wczytajJakOknoGlowne(), 0);
-                EXPECT_FALSE(plikWczytany);
+                EXPECT_FALSE(testy::plikWczytany);
                 EXPECT_TRUE(s.lista.empty());
                 ASSERT_EQ(s.op.komunikaty.size(), 1u);
                 sprawdzKomunikat(s.op.komunikaty[0],
@@ -1041,7 +1041,7 @@ TEST(CzytnikSubiektEpp, ZgubionyZnacznikSekcjiToBladStruktury) {
         "k.epp", bajty.substr(0, pierwsza) + "[NAGLOWEK]\r\n\"KONTRAHENCI\"\r\n\r\n" + bajty.substr(pierwsza)));
     s.op.odpowiedz(ODP_NIE);
     EXPECT_EQ(wczytajJakOknoGlowne(), 0);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     ASSERT_EQ(s.lista.size(), dokumentyDobrego.size());
     for (std::size_t i = 0; i < dokumentyDobrego.size(); ++i)
         testy::sprawdzDokument(s.lista[i], dokumentyDobrego[i], std::string(s.lista[i].numerDok()));
@@ -1127,7 +1127,7 @@ TEST(CzytnikSubiektEpp, KrotkiWierszCzytanejSekcjiToBladStruktury) {
         testy::SrodowiskoCzytnika s;
         EXPECT_EQ(wczytaj(tresc, s), 0);
         if (p.blad) {
-            EXPECT_FALSE(plikWczytany);
+            EXPECT_FALSE(testy::plikWczytany);
             EXPECT_TRUE(s.lista.empty());
             ASSERT_EQ(s.op.komunikaty.size(), 1u);
             sprawdzKomunikat(s.op.komunikaty[0],
@@ -1135,7 +1135,7 @@ TEST(CzytnikSubiektEpp, KrotkiWierszCzytanejSekcjiToBladStruktury) {
                              "Przekonwertowanie tego pliku jest niemożliwe.",
                              "Błąd 211", BLAD_ZADANIOWY);
         } else {
-            EXPECT_TRUE(plikWczytany);
+            EXPECT_TRUE(testy::plikWczytany);
             EXPECT_EQ(tekstOdczytanychDokumentow(s.lista), zrzutCalego);
             ASSERT_EQ(s.op.komunikaty.size(), 2u);
             EXPECT_EQ(s.op.komunikaty[0].tekst, PYTANIE_O_MNEMONIK);
@@ -1171,7 +1171,7 @@ TEST(CzytnikSubiektEpp, AnulowanyWyborPlikuBezOkien) {
     testy::SrodowiskoCzytnika s;
     s.op.anulujWyborPliku();
     EXPECT_EQ(wczytajJakOknoGlowne(), 2);
-    EXPECT_EQ(sciezkaPlikuWejsciowego, "");
+    EXPECT_EQ(testy::sciezkaPlikuWejsciowego, "");
     EXPECT_TRUE(s.op.komunikaty.empty());
 }
 
@@ -1192,7 +1192,7 @@ WczytanyEpp wczytajEpp(const std::string& tresc) {
     s.op.odpowiedz(ODP_TAK);
     EXPECT_EQ(wczytajJakOknoGlowne(), 0);
     WczytanyEpp w;
-    if (!plikWczytany) {
+    if (!testy::plikWczytany) {
         EXPECT_EQ(s.op.komunikaty.size(), 1u);
         if (!s.op.komunikaty.empty()) testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
         EXPECT_TRUE(s.lista.empty());

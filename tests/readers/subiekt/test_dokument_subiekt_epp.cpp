@@ -140,15 +140,17 @@ const Przypadek przypadki[] = {
 };
 
 TEST(DokumentSubiektEpp, SekcjaNaDokument) {
+    LicznikiWczytania liczniki;
     testy::SrodowiskoCzytnika s;
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         CzytnikSubiektEpp czytnik;
-        testy::sprawdzDokument(czytnik.odczytajDokument(sekcja(p.pola, p.wiersze)), p.oczekiwany, p.opis);
+        testy::sprawdzDokument(czytnik.odczytajDokument(sekcja(p.pola, p.wiersze), liczniki), p.oczekiwany, p.opis);
     }
 }
 
 TEST(DokumentSubiektEpp, KontrahentAdresIDaty) {
+    LicznikiWczytania liczniki;
     testy::SrodowiskoCzytnika s;
     CzytnikSubiektEpp czytnik;
     struct Adres {
@@ -161,13 +163,13 @@ TEST(DokumentSubiektEpp, KontrahentAdresIDaty) {
     };
     for (const Adres& a : adresy) {
         SCOPED_TRACE(a.ulica);
-        const Dokument d = czytnik.odczytajDokument(sekcja(pola({{0, "FZ"}, {16, a.ulica}}), {}));
+        const Dokument d = czytnik.odczytajDokument(sekcja(pola({{0, "FZ"}, {16, a.ulica}}), {}), liczniki);
         EXPECT_EQ(d.ulicaKontrahenta, a.oczekiwanaUlica);
         EXPECT_EQ(d.nrBudynkuKontrahenta, a.numer);
     }
     // Symbol "***" bierze nazwę krótką; pola 59/60 dają kraj; data z godziną zostaje przycięta do 8 cyfr.
     const Dokument d = czytnik.odczytajDokument(
-        sekcja(pola({{0, "FZ"}, {11, "***"}, {12, "ABC"}, {22, "20240302235959"}, {59, "Niemcy"}}), {}));
+        sekcja(pola({{0, "FZ"}, {11, "***"}, {12, "ABC"}, {22, "20240302235959"}, {59, "Niemcy"}}), {}), liczniki);
     EXPECT_EQ(d.symbolKontrahenta, "ABC");
     EXPECT_EQ(d.kluczKontrahenta, "ABC");
     EXPECT_EQ(d.nazwaPelnaKontrahenta, "***");
@@ -176,6 +178,7 @@ TEST(DokumentSubiektEpp, KontrahentAdresIDaty) {
 }
 
 TEST(DokumentSubiektEpp, FormaPlatnosciZKwot) {
+    LicznikiWczytania liczniki;
     testy::SrodowiskoCzytnika s;
     CzytnikSubiektEpp czytnik;
     struct Forma {
@@ -189,14 +192,15 @@ TEST(DokumentSubiektEpp, FormaPlatnosciZKwot) {
     for (const Forma& f : formy) {
         auto p = pola(f.pola);
         p[0] = "FZ";
-        EXPECT_EQ(czytnik.odczytajDokument(sekcja(p, {})).formaPlatnosci, f.forma);
+        EXPECT_EQ(czytnik.odczytajDokument(sekcja(p, {}), liczniki).formaPlatnosci, f.forma);
     }
 }
 
 TEST(DokumentSubiektEpp, NieznanyMnemonikToXXXZKomunikatem) {
+    LicznikiWczytania liczniki;
     testy::SrodowiskoCzytnika s;
     CzytnikSubiektEpp czytnik;
-    const Dokument d = czytnik.odczytajDokument(sekcja(pola({{0, "ZZ"}, {6, "1/2024"}}), {}));
+    const Dokument d = czytnik.odczytajDokument(sekcja(pola({{0, "ZZ"}, {6, "1/2024"}}), {}), liczniki);
     EXPECT_EQ(d.typDok, "XXX");
     EXPECT_EQ(d.numerDok, "1/2024");
     ASSERT_EQ(s.op.komunikaty.size(), 1u);
@@ -207,9 +211,10 @@ TEST(DokumentSubiektEpp, NieznanyMnemonikToXXXZKomunikatem) {
 }
 
 TEST(DokumentSubiektEpp, FakturaFiskalnaMaFPDwaRazy) {
+    LicznikiWczytania liczniki;
     testy::SrodowiskoCzytnika s;
     CzytnikSubiektEpp czytnik;
-    const Dokument d = czytnik.odczytajDokument(sekcja(pola({{0, "FS"}, {2, "1"}, {6, "3/2024"}}), {}));
+    const Dokument d = czytnik.odczytajDokument(sekcja(pola({{0, "FS"}, {2, "1"}, {6, "3/2024"}}), {}), liczniki);
     EXPECT_EQ(d.typDok, "FVSF");
     EXPECT_EQ(d.fiskalizacja, "TAK");
     EXPECT_EQ(d.numerDok, "FS 3/2024");

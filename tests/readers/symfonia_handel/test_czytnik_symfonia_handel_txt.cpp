@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "model/koszyki_stawek.h"
 #include "platform/cp1250.h"
 #include "platform/pliki.h"
@@ -21,11 +20,12 @@ const char* const ZNACZNIKI = "INFO{\n}\nKontrahent{\nid =1\n}\nDokument{\nkhnip
 
 // Treść bloku dokumentu (tekst po czyszczeniu) przez odczytajDokument; karty jak w pliku.
 Dokument zBloku(const std::string& blok, const std::string& karty = "") {
+    LicznikiWczytania liczniki;
     CzytnikSymfoniaHandelTxt czytnik;
     czytnik.ustawTekst(karty);
     czytnik.wczytajKontrahentow();
     Dokument d;
-    czytnik.odczytajDokument(d, blok);
+    czytnik.odczytajDokument(d, blok, liczniki);
     return d;
 }
 
@@ -110,7 +110,7 @@ TEST(CzytnikSymfoniaHandelTxt, BrakZnacznikaDajeBlad211) {
 TEST(CzytnikSymfoniaHandelTxt, DokumentyBezAmountowAlboAnulowaneINazwa) {
     testy::SrodowiskoCzytnika s;
     ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("eksport.2024.txt", ZNACZNIKI)), 0);
-    EXPECT_TRUE(plikWczytany);
+    EXPECT_TRUE(testy::plikWczytany);
     // Dokument bez symbolu i kwot też trafia do rejestru (jako "XXX": podsumowanie mówi, że nie zostanie zapisany).
     ASSERT_EQ(s.lista.size(), 1u);
     EXPECT_EQ(s.lista[0].typDok(), "XXX");
@@ -243,7 +243,6 @@ TEST(CzytnikSymfoniaHandelTxt, NumerIDaty) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.blok);
         platforma::OperatorSkryptowy op;
-        wyzerujPominieteDokumenty();  // każdy przypadek jak osobne wczytanie: trzy okna pól
         const Dokument d = zBloku(p.blok);
         EXPECT_EQ(d.numerDok, p.numer);
         EXPECT_EQ(d.dataWystawienia, p.wystawienia);
@@ -546,7 +545,7 @@ TEST(CzytnikSymfoniaHandelTxt, WejsciaUszkodzoneNieWywracajaCzytnika) {
     for (const auto& [opis, bajty] : urwane) {
         testy::SrodowiskoCzytnika s;
         EXPECT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("x.txt", bajty)), 0) << opis;
-        EXPECT_FALSE(plikWczytany) << opis;
+        EXPECT_FALSE(testy::plikWczytany) << opis;
         EXPECT_TRUE(s.lista.empty()) << opis;
         ASSERT_EQ(s.op.komunikaty.size(), 1u) << opis;
         testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211", opis);
@@ -579,7 +578,7 @@ TEST(CzytnikSymfoniaHandelTxt, PlikUrwanyWOstatnimBlokuOdrzucony) {
         SCOPED_TRACE(koniec.size());
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("c.txt", bajty.substr(0, koniecBloku + 1) + koniec)), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         EXPECT_EQ(s.lista.size(), 4u);
     }
 }
@@ -606,7 +605,7 @@ TEST(CzytnikSymfoniaHandelTxt, KlamryWWartosciachNieUrywajaPliku) {
         zKlamra.replace(miejsce, bylo.size(), jest);
         testy::SrodowiskoCzytnika s;
         ASSERT_EQ(s.wczytaj<CzytnikSymfoniaHandelTxt>(s.plik("k.txt", zKlamra)), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         std::vector<std::string> numery;
         for (const Dokument& d : testy::rozpakowane(s.lista)) numery.push_back(d.numerDok);
         EXPECT_EQ(numery, (std::vector<std::string>{"FVS/1/2024", "KOR/77/2024", "FVW/1/2024", "PAR/31/2024"}));
@@ -691,7 +690,7 @@ TEST(CzytnikSymfoniaHandelTxt, EksportyZlaczoneIUrwane) {
             testy::sprawdzOdrzucenieUrwanego(s, "Błąd 211");
             continue;
         }
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         testy::sprawdzKomunikat(s.op.komunikaty[0], p.podsumowanie, "", testy::INFORMACJA_ZADANIOWA);
         std::vector<std::string> korekty;

@@ -192,7 +192,7 @@ TEST(CzytnikTransspedCsv, PlikUrwanyWOstatnimRekordzieOdrzucony) {
         }
         testy::SrodowiskoCzytnika zKoncemLinii;
         ASSERT_EQ(zKoncemLinii.wczytaj<CzytnikTransspedCsv>(zKoncemLinii.plik("k.csv", bajty + "\r\n")), 0);
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         EXPECT_EQ(zKoncemLinii.lista.size(), 4u);
     }
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "readers/unifirma/czytnik_unifirma_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
 #include "tests/readers/przebieg_pliku_czytnika.h"
@@ -347,7 +346,7 @@ TEST(CzytnikUnifirmaXml, BezWierszyTabeliPodsumowanieZZerem) {
                                     "<LINES Align=\"1\" Height=\"2\"><CELL>x</CELL></LINES>"}) {
         testy::SrodowiskoCzytnika s;
         EXPECT_EQ(s.wczytaj<CzytnikUnifirmaXml>(s.plik("r.xml", tresc)), 0) << tresc;
-        EXPECT_TRUE(plikWczytany);
+        EXPECT_TRUE(testy::plikWczytany);
         EXPECT_TRUE(s.lista.empty());
         EXPECT_EQ(s.pole.tekst, "r-ZLN-20240415");
         ASSERT_EQ(s.op.komunikaty.size(), 1u) << tresc;

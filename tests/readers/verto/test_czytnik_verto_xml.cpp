@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "readers/verto/czytnik_verto_xml.h"
 #include "readers/xml/encje_xml.h"
 #include "tests/readers/otwarcie_pliku_czytnika.h"
@@ -34,20 +33,23 @@ std::vector<std::string> rodzaje(const ListaDokumentow& lista) {
 }
 
 Dokument sprzedaz(const std::string& dio) {
+    LicznikiWczytania liczniki;
     Dokument d = utworzDokument();
-    CzytnikVertoXml::odczytajFaktureSprzedazy(dio, d);
+    CzytnikVertoXml::odczytajFaktureSprzedazy(dio, d, liczniki);
     return d;
 }
 
 Dokument korekta(const std::string& dio) {
+    LicznikiWczytania liczniki;
     Dokument d = utworzDokument();
-    CzytnikVertoXml::odczytajKorekteSprzedazy(dio, d);
+    CzytnikVertoXml::odczytajKorekteSprzedazy(dio, d, liczniki);
     return d;
 }
 
 Dokument zakup(const std::string& dio) {
+    LicznikiWczytania liczniki;
     Dokument d = utworzDokument();
-    CzytnikVertoXml::odczytajDokumentZakupu(dio, d);
+    CzytnikVertoXml::odczytajDokumentZakupu(dio, d, liczniki);
     return d;
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "data/stan_aplikacji.h"
 #include "model/tekst.h"
 #include "model/znaczniki.h"
 #include "platform/pliki.h"

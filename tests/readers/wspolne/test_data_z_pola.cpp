@@ -74,13 +74,12 @@ TEST(DataZPola, DatyCzytelneINieczytelne) {
 // Okno naszego dokumentu: tekst z numerem i polem, tytuł "Błąd!", ikona błędu, bez właściciela.
 TEST(DataZPola, OknoBleduDaty) {
     platforma::OperatorSkryptowy op;
-    wyzerujPominieteDokumenty();  // nowe wczytanie: trzy okna pól
-    pokazBladDaty("FV 1/2024", " 2024/13/45 ");
+    LicznikiWczytania liczniki;  // nowe wczytanie: trzy okna pól
+    EXPECT_TRUE(pokazBladDaty(liczniki, "FV 1/2024", " 2024/13/45 "));
     ASSERT_EQ(op.komunikaty.size(), 1u);
     testy::sprawdzKomunikat(op.komunikaty[0],
                             "Nie można odczytać daty\r\nDokument: FV 1/2024\r\nData w pliku: 2024/13/45", "Błąd!",
                             0x00000010);
-    wyzerujPominieteDokumenty();
 
     // Długi numer i pole (wrogi plik) ucięte do 60 znaków.
     EXPECT_EQ(tekstBleduDaty(std::string(100, 'N'), std::string(100, 'd')),

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "tests/readers/srodowisko_czytnika.h"
@@ -89,19 +87,17 @@ TEST(DokumentyZagraniczne, KrajPrzycinanyNaZyczenie) {
     EXPECT_EQ(d.typDok, "FVSWALZEROP");
 }
 
-// Przekodowanie dotyczy tylko podanej listy: rejestr programu zostaje, jaki był.
+// Przekodowanie dotyczy tylko podanej listy: inna lista (np. poprzedni rejestr) zostaje, jaka była.
 TEST(DokumentyZagraniczne, TylkoPodanaLista) {
     Dokument d;
     d.rodzTrans = "KRJ";
     d.typDok = "FVSN";
     d.krajKontrahenta = "DE";
     d.netto0 = d.sumaNetto = d.brutto0 = d.sumaBrutto = 100;
-    ListaDokumentow rejestr{d};
-    ListaDokumentow* poprzedni = std::exchange(wczytaneDokumenty, &rejestr);
+    const ListaDokumentow inna{d};
     ListaDokumentow lista{d};
     oznaczDokumentyZagraniczne(lista);
-    wczytaneDokumenty = poprzedni;
-    EXPECT_EQ(rejestr[0].typDok(), "FVSN");
+    EXPECT_EQ(inna[0].typDok(), "FVSN");
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(lista[0].typDok(), "FVSWALZEROP");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
 #include "platform/operator_skryptowy.h"
 #include "tests/readers/sprawdz_komunikat.h"
@@ -15,8 +16,8 @@ namespace {
 // okno o dacie (pierwsze takie pole) i jedno o kwocie, dopiero z numerem; potem obiekt zaczyna od nowa.
 TEST(PolaDokumentu, JednoOknoKazdegoRodzajuNaDokument) {
     platforma::OperatorSkryptowy op;
-    wyzerujPominieteDokumenty();  // nowe wczytanie: trzy okna pól
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    LicznikiWczytania liczniki;  // nowe wczytanie: trzy okna pól
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     EXPECT_EQ(p.data("2024-04-05"), "20240405");
     EXPECT_EQ(p.data("31.04.2024"), "");
     EXPECT_EQ(p.data("05/04/2024"), "");
@@ -59,7 +60,6 @@ TEST(PolaDokumentu, JednoOknoKazdegoRodzajuNaDokument) {
     // Pole bez odstępów i tabulatorów na końcach, jak w oknie daty; odstęp w środku zostaje.
     EXPECT_EQ(tekstBleduKwoty("FV 5/2024", "\t 12,3 x \t"),
               "Nie można odczytać kwoty\r\nDokument: FV 5/2024\r\nKwota w pliku: 12,3 x");
-    wyzerujPominieteDokumenty();
 }
 
 // Okna pól całego wczytania: pierwsze trzy, daty i kwoty razem. Dalej dokument z polem bez okna liczony
@@ -67,8 +67,8 @@ TEST(PolaDokumentu, JednoOknoKazdegoRodzajuNaDokument) {
 // o którym wołający okna nie chce (następna pozycja tej samej faktury), nie są liczone.
 TEST(PolaDokumentu, TrzyOknaPolNaWczytanie) {
     platforma::OperatorSkryptowy op;
-    wyzerujPominieteDokumenty();
-    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny);
+    LicznikiWczytania liczniki;
+    PolaDokumentu p(UkosnikDniaPierwszego::niejednoznaczny, liczniki);
     const auto dokument = [&p](const char* numer, const char* data, const char* kwota, bool oknoKwoty = true,
                                bool jestDokumentem = true) {
         if (data) p.data(data);
@@ -89,12 +89,11 @@ TEST(PolaDokumentu, TrzyOknaPolNaWczytanie) {
                             "Błąd!", 0x00000010);
     testy::sprawdzKomunikat(op.komunikaty[2], "Nie można odczytać daty\r\nDokument: FV/2\r\nData w pliku: d2",
                             "Błąd!", 0x00000010);
-    PominieteDokumenty liczniki;
-    zamienPominieteDokumenty(liczniki);
-    EXPECT_EQ(liczniki.oknaPol, 3u);
-    EXPECT_EQ(liczniki.dokumentyBezOknaPola, 3u);
-    EXPECT_EQ(liczniki.numeryBezOknaPola, (std::vector<std::string>{"FV/2", "FV/3", "FV/6"}));
-    EXPECT_TRUE(liczniki.powody.empty());
+    EXPECT_FALSE(liczniki.oknoPolaNieDoOdczytania());
+    EXPECT_EQ(podsumowanieWczytanych(ListaDokumentow(), liczniki),
+              "Ilość wczytanych poprawnie dokumentów: 0\r\n\r\n"
+              "Dalsze dokumenty z datą lub kwotą nie do odczytania (wczytane z pustą datą lub kwotą 0): 3 "
+              "(FV/2, FV/3, FV/6)\r\n");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(PlikWejsciowy, ZnacznikiAlboOknoBleduStruktury) {
     EXPECT_EQ(srodowisko.op.komunikaty[0].wlasciciel, nullptr);
 }
 
-// Przebieg wczytajPlik: co zwraca, co zostaje w statusie i tekście, jakie okno widać. Brak pamięci wychodzi
+// Przebieg wczytajPlik: co zwraca, jaka ścieżka zostaje w wczytaniu, co w tekście, jakie okno widać. Brak pamięci wychodzi
 // wyjątkiem (okno to sprawa polecenia wczytania), inny wyjątek daje okno nieudanego odczytu i odrzucono.
 TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
     enum class Przygotowanie { zgoda, odmowa, brakPamieci, innyWyjatek };
@@ -85,18 +85,18 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
         bool istnieje;
         Przygotowanie przygotowanie;
         int wynik;
-        unsigned char status;
+        bool sciezkaWczytania;
         bool przygotowywany;
         std::string tekst;
         bool oknoBledu;
     };
     const Przypadek przypadki[] = {
-        {"anulowanie", false, true, Przygotowanie::zgoda, ANULOWANO, 0, false, "przed", false},
-        {"brak pliku", true, false, Przygotowanie::zgoda, ODRZUCONO, 1, false, "", true},
-        {"przygotowany", true, true, Przygotowanie::zgoda, WCZYTANO, 1, true, "a\nb!", false},
-        {"odmowa przygotowania", true, true, Przygotowanie::odmowa, ODRZUCONO, 1, true, "a\nb!", false},
-        {"brak pamięci", true, true, Przygotowanie::brakPamieci, WYSZEDL_BRAK_PAMIECI, 1, true, "", false},
-        {"inny wyjątek", true, true, Przygotowanie::innyWyjatek, ODRZUCONO, 1, true, "", true},
+        {"anulowanie", false, true, Przygotowanie::zgoda, ANULOWANO, false, false, "przed", false},
+        {"brak pliku", true, false, Przygotowanie::zgoda, ODRZUCONO, true, false, "", true},
+        {"przygotowany", true, true, Przygotowanie::zgoda, WCZYTANO, true, true, "a\nb!", false},
+        {"odmowa przygotowania", true, true, Przygotowanie::odmowa, ODRZUCONO, true, true, "a\nb!", false},
+        {"brak pamięci", true, true, Przygotowanie::brakPamieci, WYSZEDL_BRAK_PAMIECI, true, true, "", false},
+        {"inny wyjątek", true, true, Przygotowanie::innyWyjatek, ODRZUCONO, true, true, "", true},
     };
     for (const auto& p : przypadki) {
         testy::SrodowiskoCzytnika srodowisko;
@@ -107,13 +107,12 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
             srodowisko.op.wybierzPlik(sciezka);
         else
             srodowisko.op.anulujWyborPliku();
-        unsigned char status = 7;
         std::string tekst = "przed";
         bool przygotowywany = false;
         int wynik = WYSZEDL_BRAK_PAMIECI;
         try {
             wynik = static_cast<int>(wczytajPlikCzytnika(srodowisko.wczytanie, filtrCsv(), "csv", "Nie ma pliku",
-                                                         status, tekst, [&](std::string& t) {
+                                                         tekst, [&](std::string& t) {
                 przygotowywany = true;
                 EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::czekanie) << p.opis;
                 t += '!';
@@ -124,7 +123,7 @@ TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
         } catch (const std::bad_alloc&) {
         }
         EXPECT_EQ(wynik, p.wynik) << p.opis;
-        EXPECT_EQ(status, p.status) << p.opis;
+        EXPECT_EQ(srodowisko.wczytanie.sciezka, p.sciezkaWczytania ? sciezka : "") << p.opis;
         EXPECT_EQ(przygotowywany, p.przygotowywany) << p.opis;
         EXPECT_EQ(tekst, p.tekst) << p.opis;
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka) << p.opis;

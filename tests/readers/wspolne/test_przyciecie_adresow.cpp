@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/stan_aplikacji.h"
-#include "readers/wspolne/nazwa_wyjsciowa.h"
+#include "readers/wspolne/koniec_wczytania.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/lista_dokumentow.h"
 #include "model/podsumowanie.h"
 #include "tests/readers/srodowisko_czytnika.h"
 
@@ -31,9 +32,10 @@ Wynik przetworz(std::string tekst, bool polaPrzezLinie = true) {
     const ZasadyCsv zasady{.pusteKomorkiNaglowka = true, .polaPrzezLinie = polaPrzezLinie, .brakujacePolaPuste = true};
     std::vector<int> indeksy(KOLUMNY.size(), -1);
     Wynik wynik;
+    LicznikiWczytania liczniki;
     // Wiersz o numerze od "X" czytnik odrzuca (jak wiersz z datą nie do odczytania).
     przetworzRaportCsv(
-        tekst, KOLUMNY, KOLUMNA_DATY, zasady, false, indeksy,
+        tekst, KOLUMNY, KOLUMNA_DATY, zasady, false, indeksy, liczniki,
         [&wynik](const PolaWiersza& pola) {
             if (pola.widok(0).starts_with("X")) return false;
             wynik.numery.emplace_back(pola.widok(0));
@@ -42,13 +44,20 @@ Wynik przetworz(std::string tekst, bool polaPrzezLinie = true) {
         [&wynik](const PolaWiersza& pola, std::ptrdiff_t roznicaPol) {
             wynik.doCzytnika.emplace_back(pola.widok(0), roznicaPol);
         });
-    PominieteDokumenty pominiete;
-    zamienPominieteDokumenty(pominiete);
-    EXPECT_LE(pominiete.powody.size(), 1u);
-    if (!pominiete.powody.empty()) {
-        EXPECT_EQ(pominiete.powody[0].etykieta, ETYKIETA);
-        wynik.pominiete = pominiete.powody[0].liczba;
-        wynik.wiersze = pominiete.powody[0].wiersze;
+    // Pominięte z podsumowania: jedyny wiersz pod "Ilość wczytanych poprawnie dokumentów: 0", z liczbą i numerami
+    // wierszy ("ETYKIETA N (wiersze: a, b, ...)").
+    const std::string podsumowanie = podsumowanieWczytanych(ListaDokumentow(), liczniki);
+    const std::string bezPominietych = "Ilość wczytanych poprawnie dokumentów: 0";
+    if (podsumowanie == bezPominietych) return wynik;
+    const std::string przed = bezPominietych + "\r\n\r\n" + ETYKIETA;
+    EXPECT_TRUE(podsumowanie.starts_with(przed) && podsumowanie.ends_with(")\r\n")) << podsumowanie;
+    std::size_t i = przed.size();
+    std::size_t koniec = podsumowanie.find(" (wiersze: ", i);
+    wynik.pominiete = static_cast<unsigned>(std::stoul(podsumowanie.substr(i, koniec - i)));
+    for (i = koniec + 11; podsumowanie[i] != '.'; i = koniec + 2) {
+        koniec = podsumowanie.find_first_of(",)", i);
+        wynik.wiersze.push_back(std::stoul(podsumowanie.substr(i, koniec - i)));
+        if (podsumowanie[koniec] == ')') break;
     }
     return wynik;
 }

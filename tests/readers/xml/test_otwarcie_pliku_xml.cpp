@@ -70,7 +70,7 @@ TEST(OtwarciePlikuXml, CzyszczenieZnacznikiIPlikUrwanyWTejKolejnosci) {
         testy::SrodowiskoCzytnika s;
         std::string tekst = p.tekst;
         const OpisPlikuXml opis = zCzyszczeniem(p.czyszczenie, p.znacznikiWSurowym);
-        EXPECT_EQ(przygotujPlikXml(opis, tekst), p.okno == Okno::brak);
+        EXPECT_EQ(przygotujPlikXml(opis, tekst, s.wczytanie.liczniki), p.okno == Okno::brak);
         if (p.okno == Okno::brak) {
             EXPECT_TRUE(s.op.komunikaty.empty());
             EXPECT_EQ(tekst, p.poPrzygotowaniu);
@@ -105,16 +105,15 @@ TEST(OtwarciePlikuXml, WyjatekWPrzygotowaniuPliku) {
         OpisPlikuXml opis = OPIS_BEZ_CZYSZCZENIA;
         opis.oczyscPrzyjety = p.oczyscPrzyjety;
         std::string tekst = "przed";
-        unsigned char status = 0;
         KoniecWczytania wynik = KoniecWczytania::anulowano;
         bool wyszedlBrakPamieci = false;
         try {
-            wynik = otworzPlikXml(s.wczytanie, opis, tekst, status);
+            wynik = otworzPlikXml(s.wczytanie, opis, tekst);
         } catch (const std::bad_alloc&) {
             wyszedlBrakPamieci = true;
         }
         EXPECT_EQ(wyszedlBrakPamieci, p.brakPamieci);
-        EXPECT_EQ(status, 1);
+        EXPECT_EQ(s.wczytanie.sciezka, s.katalog.sciezka("a.xml"));
         EXPECT_EQ(tekst, "");
         EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
         if (p.brakPamieci) {

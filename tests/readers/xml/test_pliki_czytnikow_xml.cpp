@@ -11,7 +11,6 @@
 #include <string_view>
 #include <utility>
 
-#include "data/stan_aplikacji.h"
 #include "model/strony_kodowe.h"
 #include "model/tekst.h"
 #include "platform/cp1250.h"
@@ -43,7 +42,7 @@ int zOknaWyboru(testy::SrodowiskoCzytnika& s, const std::string& sciezka) {
 
 // I01: ścieżkę podaje okno główne.
 int odOknaGlownego(testy::SrodowiskoCzytnika&, const std::string& sciezka) {
-    sciezkaPlikuWejsciowego = sciezka;
+    testy::sciezkaPlikuWejsciowego = sciezka;
     CzytnikKSAptekaXml czytnik;
     const int wynik = testy::otworz(czytnik);
     if (wynik == 0) testy::przetworz(czytnik);
@@ -131,7 +130,7 @@ TEST(PlikiCzytnikowXml, UrwanyPrzedKoncemOdrzucony) {
             SCOPED_TRACE(std::string(c.kod) + " ucięty na " + std::to_string(ciecie) + " z " +
                          std::to_string(calosc.size()));
             testy::SrodowiskoCzytnika s;
-            plikWczytany = true;
+            testy::plikWczytany = true;
             EXPECT_EQ(c.wczytaj(s, s.plik("urwany.xml", calosc.substr(0, ciecie))), 1);
             testy::sprawdzOdrzucenieUrwanego(s, c.tytulBledu);
         }
@@ -495,9 +494,9 @@ TEST(PlikiCzytnikowXml, BomUtf8RozstrzygaMimoDeklaracji) {
             wUtf16 += static_cast<char>(znak >> 8);
         }
         testy::SrodowiskoCzytnika s;
-        plikWczytany = true;
+        testy::plikWczytany = true;
         EXPECT_EQ(c.wczytaj(s, s.plik("utf16.xml", wUtf16)), 1);
-        EXPECT_FALSE(plikWczytany);
+        EXPECT_FALSE(testy::plikWczytany);
         EXPECT_TRUE(s.lista.empty());
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         const std::string& tekst = s.op.komunikaty[0].tekst;
@@ -576,7 +575,7 @@ TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
         for (const std::string& drugi : drugie) {
             SCOPED_TRACE(drugi.substr(0, 60));
             testy::SrodowiskoCzytnika s;
-            plikWczytany = !jedenEksport(c);
+            testy::plikWczytany = !jedenEksport(c);
             const int wynik = c.wczytaj(s, s.plik("zlaczony.xml", calosc + drugi));
             // Plik z BOM (fikstura Verto) z drugą częścią w ISO-8859-2 przeczy swojemu BOM: odrzucony jak każdy taki.
             if (!jedenEksport(c) && calosc.starts_with("\xEF\xBB\xBF") && !czyPoprawnyUtf8(calosc + drugi)) {
@@ -588,7 +587,7 @@ TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
             }
             if (!jedenEksport(c)) {
                 EXPECT_EQ(wynik, 0);
-                EXPECT_TRUE(plikWczytany);
+                EXPECT_TRUE(testy::plikWczytany);
                 // Fikstura JPK_V7M ma wiersz w deklaracji: deklaracja drugiego eksportu znika jak pierwszego.
                 EXPECT_EQ(s.lista.size(), 2 * dokumentyJednego);
                 ASSERT_FALSE(s.op.komunikaty.empty());
@@ -606,7 +605,7 @@ TEST(PlikiCzytnikowXml, ZlaczoneEksporty) {
                 continue;
             }
             EXPECT_EQ(wynik, 1);
-            EXPECT_FALSE(plikWczytany);
+            EXPECT_FALSE(testy::plikWczytany);
             EXPECT_TRUE(s.lista.empty());
             EXPECT_EQ(s.op.komunikaty.size(), 1u);
             if (s.op.komunikaty.empty()) continue;
@@ -650,9 +649,9 @@ TEST(PlikiCzytnikowXml, BomPrzedTresciaWindows1250Odrzucony) {
         ++sprzeczne;
         {
             testy::SrodowiskoCzytnika s;
-            plikWczytany = true;
+            testy::plikWczytany = true;
             EXPECT_EQ(c.wczytaj(s, s.plik("bom.xml", bom + cp1250)), 1);
-            EXPECT_FALSE(plikWczytany);
+            EXPECT_FALSE(testy::plikWczytany);
             EXPECT_TRUE(s.lista.empty());
             ASSERT_EQ(s.op.komunikaty.size(), 1u);
             testy::sprawdzOknoSprzecznegoKodowania(s.op.komunikaty[0], c.tytulBledu);
@@ -824,7 +823,7 @@ TEST(PlikiCzytnikowXml, UrwanyZaZamknieciemWWartosci) {
               calosc.substr(0, nawias + 1) + "<![CDATA[x " + zamkniecie}) {
             SCOPED_TRACE(urwany.substr(urwany.size() - 40));
             testy::SrodowiskoCzytnika s;
-            plikWczytany = true;
+            testy::plikWczytany = true;
             EXPECT_EQ(c.wczytaj(s, s.plik("urwany.xml", urwany)), 1);
             testy::sprawdzOdrzucenieUrwanego(s, c.tytulBledu);
         }

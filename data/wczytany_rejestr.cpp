@@ -1,0 +1,8 @@
+#include "data/wczytany_rejestr.h"
+
+ListaDokumentow* wczytaneDokumenty = nullptr;
+
+const ListaDokumentow& wczytanyRejestr() {
+    static const ListaDokumentow pusta;
+    return wczytaneDokumenty ? *wczytaneDokumenty : pusta;
+}
