@@ -65,6 +65,8 @@ const RodzajWalutowy rodzajeWalutoweWAPRO[] = {
     {"FVZWAL", Warunek::zawsze, "FZ"},             {"KFVZWAL", Warunek::zawsze, "FZk"},
 };
 constexpr Literal TYP_NIEZNANY = "XXX";
+// Stałe, nie literały wprost w inicjatorach pól: clang 16 nie liczy tam konstruktora consteval przy kompilacji.
+constexpr Literal BEZ_KOREKTY = "0", SPRZEDAZ = "s";
 
 // Numer formy płatności WAPRO dla nazwy, którą nadają jej reguły nazw E03 (te same, które pokazuje okno
 // form płatności w ustawieniach).
@@ -267,8 +269,8 @@ int EksportWAPRO::zapiszDokumentWalutowyWAPRO(const DokumentListy& wpis, Strumie
 // Typ dokumentu WAPRO i to, co od niego zależy: znacznik korekty, zakup albo sprzedaż, znacznik UE, waluta.
 struct RodzajDokumentuWAPRO {
     Literal typ = TYP_NIEZNANY;
-    Literal korekta = "0";
-    Literal zakupSprzedaz = "s";
+    Literal korekta = BEZ_KOREKTY;
+    Literal zakupSprzedaz = SPRZEDAZ;
     bool potwierdzonyUE = false;
     std::string_view symbolWaluty = "PLN";
 };
