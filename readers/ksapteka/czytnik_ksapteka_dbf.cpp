@@ -24,10 +24,10 @@ void pokazBladStruktury(platforma::Uchwyt wlasciciel) {
 
 }  // namespace
 
-KoniecWczytania CzytnikKSAptekaDbf::wczytajPlik(Wczytanie& wczytanie) {
-    if (wczytanie.sciezka.empty()) return KoniecWczytania::anulowano;
+OtwarciePliku CzytnikKSAptekaDbf::wczytajPlik(Wczytanie& wczytanie) {
+    if (wczytanie.sciezka.empty()) return OtwarciePliku::anulowano;
     platforma::ustawKursor(platforma::Kursor::czekanie);
-    return KoniecWczytania::wczytano;
+    return OtwarciePliku::otwarto;
 }
 
 KoniecWczytania CzytnikKSAptekaDbf::przetworzPlik(Wczytanie& wczytanie) {

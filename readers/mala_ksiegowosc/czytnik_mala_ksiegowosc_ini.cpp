@@ -522,7 +522,7 @@ CzytnikMalaKsiegowoscIni::CzytnikMalaKsiegowoscIni() = default;
 
 CzytnikMalaKsiegowoscIni::~CzytnikMalaKsiegowoscIni() = default;
 
-KoniecWczytania CzytnikMalaKsiegowoscIni::wczytajPlik(Wczytanie& wczytanie) {
+OtwarciePliku CzytnikMalaKsiegowoscIni::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini",
                                PLIK_NIE_WCZYTANY, tekst, [this](std::string& t) {
                                    // Ctrl-Z na końcu (za nim tylko Ctrl-Z i zera) to znak końca pliku, nie treść.

@@ -199,7 +199,7 @@ bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok, const KluczeL
     return true;
 }
 
-KoniecWczytania CzytnikSymfoniaHandelTxt::wczytajPlik(Wczytanie& wczytanie) {
+OtwarciePliku CzytnikSymfoniaHandelTxt::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrOkna({{"txt (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}), "txt",
                                PLIK_NIE_WCZYTANY, tekstPliku, [this](std::string& t) {
                                    // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.

@@ -43,7 +43,7 @@ bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
 CzytnikRaportuCsv::CzytnikRaportuCsv(const OpisRaportuCsv& opis)
     : opis(opis), indeksyKolumn(opis.kolumny.size(), -1) {}
 
-KoniecWczytania CzytnikRaportuCsv::wczytajPlik(Wczytanie& wczytanie) {
+OtwarciePliku CzytnikRaportuCsv::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrCsv(), ROZSZERZENIE_CSV, opis.tekstBleduOtwarcia, tekst,
                                [this](std::string& t) { return przygotujTekstRaportu(t, opis); });
 }

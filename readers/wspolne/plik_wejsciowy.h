@@ -64,11 +64,11 @@ inline bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std
 // (wczytajCalyPlik z tekstBledu) i przygotujTekst (false: błąd już pokazany). Brak pamięci po drodze czyści
 // tekst i wychodzi wyjątkiem std::bad_alloc (okno pokazuje polecenie wczytania); inny wyjątek czyści tekst
 // i pokazuje to samo okno co nieudany odczyt. Wynik: wczytano albo odrzucono.
-KoniecWczytania wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
+OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
                                    const std::function<bool(std::string&)>& przygotujTekst);
 
 // Cały wczytajPlik czytnika: okno wyboru (anulowanie: anulowano), potem wczytajWybranyPlik.
-KoniecWczytania wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
+OtwarciePliku wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
                                     const std::string& domyslneRozszerzenie, const std::string& tekstBledu,
                                     std::string& tekst,
                                     const std::function<bool(std::string&)>& przygotujTekst);

@@ -63,13 +63,20 @@ public:
     }
 
     // Krok wczytajPlik z tym, co polecenie robi z jego wynikiem. Wynik jak w tabelach testów: 0 plik otwarty,
-    // 1 odrzucony przy otwarciu, 2 niewybrany. Ścieżka jak od polecenia: sciezkaPlikuWejsciowego (I01).
+    // 1 odrzucony przy otwarciu, 2 niewybrany, 3 odrzucony przy otwarciu jedynym oknem (bez "Plik nie został
+    // wczytany"). Ścieżka jak od polecenia: sciezkaPlikuWejsciowego (I01).
     template <typename Czytnik>
     int otworz(Czytnik& czytnik) {
         wczytanie.sciezka = sciezkaPlikuWejsciowego;
-        const KoniecWczytania koniec = czytnik.wczytajPlik(wczytanie);
-        przyjmij(koniec);
-        return koniec == KoniecWczytania::wczytano ? 0 : koniec == KoniecWczytania::odrzucono ? 1 : 2;
+        const OtwarciePliku otwarcie = czytnik.wczytajPlik(wczytanie);
+        przyjmij(otwarcie == OtwarciePliku::otwarto ? KoniecWczytania::wczytano : KoniecWczytania::odrzucono);
+        switch (otwarcie) {
+            case OtwarciePliku::otwarto: return 0;
+            case OtwarciePliku::odrzucono: return 1;
+            case OtwarciePliku::anulowano: return 2;
+            case OtwarciePliku::odrzuconoBezDopowiedzenia: return 3;
+        }
+        return -1;
     }
     // Krok przetworzPlik z tym, co polecenie robi z jego wynikiem.
     template <typename Czytnik>
