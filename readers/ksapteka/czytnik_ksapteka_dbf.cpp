@@ -35,7 +35,7 @@ KoniecWczytania CzytnikKSAptekaDbf::przetworzPlik(Wczytanie& wczytanie) {
     if (tabela.czyOdrzucona()) return KoniecWczytania::odrzucono;
     if (tabela.liczbaRekordow() < tabela.liczbaZadeklarowanychRekordow()) {
         // Plik krótszy, niż podaje nagłówek: urwany, więc nie wczytany wcale (jak błędy struktury tabeli).
-        return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_UWAGA_BEZ_WYKRZYKNIKA);
+        return odrzucPlikBlednejBudowy(PLIK_NIEKOMPLETNY, TYTUL_UWAGA_BEZ_WYKRZYKNIKA);
     }
     const MapaKolumnKSApteka mapa(tabela);
     if (!mapa.czyKompletna()) {

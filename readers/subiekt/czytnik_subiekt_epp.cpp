@@ -616,10 +616,10 @@ KoniecWczytania CzytnikSubiektEpp::przetworzPlik(Wczytanie& wczytanie) {
             case BudowaPliku::cala: break;
             case BudowaPliku::bledna:
                 // Sekcja bez "[ZAWARTOSC]" albo z drugą: nic z pliku nie zostaje na liście.
-                return odrzucPlikBlednejBudowy(lista, STRUKTURA_EDI, TYTUL_BLAD_211);
+                return odrzucPlikBlednejBudowy(STRUKTURA_EDI, TYTUL_BLAD_211);
             case BudowaPliku::urwana:
                 // Eksport urwany w ostatniej sekcji (także przed następnym eksportem): bez pytania o mnemonik.
-                return odrzucPlikNiekompletny(lista, TYTUL_BLAD_211);
+                return odrzucPlikBlednejBudowy(PLIK_NIEKOMPLETNY, TYTUL_BLAD_211);
         }
     }
     oznaczDokumentyZagraniczne(lista);

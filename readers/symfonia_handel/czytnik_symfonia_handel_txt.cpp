@@ -241,7 +241,7 @@ KoniecWczytania CzytnikSymfoniaHandelTxt::przetworzPlik(Wczytanie& wczytanie) {
     if (!blokiCzesci(tekstPliku, poczatkiEksportow, czesci)) {
         // Plik (albo eksport, za którym doklejono następny) urwany w bloku: ostatni dokument (i każdy blok bez
         // zamknięcia) zniknąłby bez słowa.
-        return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_BLAD_211);
+        return odrzucPlikBlednejBudowy(PLIK_NIEKOMPLETNY, TYTUL_BLAD_211);
     }
     ListaDokumentow& lista = wczytanie.lista;
     std::size_t dokumentow = 0;

@@ -62,7 +62,7 @@ KoniecWczytania CzytnikRaportuCsv::przetworzPlik(Wczytanie& wczytanie) {
                                                               opis.kolumny, opis.kolumnyKonca);
     if (wiersze.ostatniUrwany) {
         // Plik urwany w ostatnim wierszu: odrzucony przed pierwszym wierszem (bez okien braków i dat).
-        return odrzucPlikNiekompletny(lista, opis.tytulBleduStruktury);
+        return odrzucPlikBlednejBudowy(PLIK_NIEKOMPLETNY, opis.tytulBleduStruktury);
     }
     zarezerwujDokumenty(lista, wiersze.danych);
     // Jeden rekord wiersz po wierszu.

@@ -55,19 +55,13 @@ void odrzucPlikPrzedDokumentami(const std::string& tekstBledu, const std::string
 
 }  // namespace
 
-KoniecWczytania odrzucPlikBlednejBudowy(ListaDokumentow& lista, const std::string& tekstBledu,
-                                        const std::string& tytulBledu) {
-    lista.clear();
-    odrzucPlikPrzedDokumentami(tekstBledu, tytulBledu);
+KoniecWczytania odrzucPlikBlednejBudowy(const std::string& tekstBledu, const std::string& tytulBledu) {
+    odrzucPlikZaStrukture(tekstBledu, tytulBledu);
     return KoniecWczytania::odrzucono;
 }
 
 void odrzucPlikNiekompletny(const std::string& tytulBledu) {
     odrzucPlikPrzedDokumentami(PLIK_NIEKOMPLETNY, tytulBledu);
-}
-
-KoniecWczytania odrzucPlikNiekompletny(ListaDokumentow& lista, const std::string& tytulBledu) {
-    return odrzucPlikBlednejBudowy(lista, PLIK_NIEKOMPLETNY, tytulBledu);
 }
 
 void odrzucPlikZKilkomaEksportami(const std::string& tytulBledu) {

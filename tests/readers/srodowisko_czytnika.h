@@ -86,11 +86,12 @@ public:
         return koniec;
     }
     // Wynik kroku czytnika jako stan okna: plikWczytany to wczytano tego kroku, ścieżka pliku, nazwa w polu (pusta:
-    // bez zmian), zrzut rejestru w pliku. Uproszczenie dla testów czytników: polecenie przyjmuje rejestr dopiero po
-    // całym wczytaniu z co najmniej jednym dokumentem, a przy innym wyniku zostawia poprzedni (to sprawdzają testy
-    // okna głównego).
+    // bez zmian), zrzut rejestru w pliku; listę odrzuconego pliku wyrzuca, jak polecenie. Uproszczenie dla testów
+    // czytników: polecenie przyjmuje rejestr dopiero po całym wczytaniu z co najmniej jednym dokumentem, a przy
+    // innym wyniku zostawia poprzedni (to sprawdzają testy okna głównego).
     void przyjmij(KoniecWczytania koniec) {
         plikWczytany = koniec == KoniecWczytania::wczytano;
+        if (!plikWczytany) lista.clear();
         sciezkaPlikuWejsciowego = wczytanie.sciezka;
         if (plikWczytany && !wczytanie.nazwaWyjsciowa.empty()) pole.tekst = wczytanie.nazwaWyjsciowa;
         if (plikWczytany) wczytanie.zrzut.przyjmij();
