@@ -80,8 +80,7 @@ KoniecWczytania CzytnikRaportuCsv::przetworzPlik(Wczytanie& wczytanie) {
     const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.kolumnaDaty, opis.zasady,
                                               separatorPrzecinek, indeksyKolumn, wczytanie.liczniki, obsluzWiersz,
                                               obsluzPominiety);
-    // Bez żadnego wiersza: bez podsumowania (polecenie mówi o pliku bez dokumentów).
-    if (!saWiersze) return KoniecWczytania::wczytano;
+    if (!saWiersze) return zakonczWczytanieBezWierszy(wczytanie);
     if (wiersze.liniaBezKonca) zanotujLinieBezKonca(wczytanie.liczniki, *wiersze.liniaBezKonca);
     poWierszach(lista, pierwszy, wczytanie.liczniki);
     return zakonczWczytanie(wczytanie);
