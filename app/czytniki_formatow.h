@@ -29,19 +29,20 @@ KoniecWczytania odrzucWczytaniePoBrakuPamieci(ListaDokumentow& lista) noexcept;
 void pokazBrakPamieciPrzyWczytaniu() noexcept;
 
 // Przebieg czytnika: konstrukcja (z podanymi argumentami), wczytajPlik, przy otwartym pliku przetworzPlik,
-// destrukcja. Plik nieotwarty (odrzucony albo niewybrany) dostaje "Plik nie został wczytany". Okna błędów
-// pokazują się przed zniszczeniem czytnika.
+// destrukcja. Plik nieotwarty (odrzucony albo niewybrany) dostaje "Plik nie został wczytany", chyba że okno
+// z przyczyną jest jego jedynym oknem. Okna błędów pokazują się przed zniszczeniem czytnika.
 template <typename Czytnik, typename... Argumenty>
 KoniecWczytania przeprowadzWczytanie(Wczytanie& wczytanie, void (*pokazNieWczytano)(), Argumenty... argumenty) {
     try {
         Czytnik czytnik(argumenty...);
         try {
-            const KoniecWczytania otwarcie = czytnik.wczytajPlik(wczytanie);
-            if (otwarcie != KoniecWczytania::wczytano) {
-                pokazNieWczytano();
-                return otwarcie;
+            switch (czytnik.wczytajPlik(wczytanie)) {
+                case OtwarciePliku::otwarto: return czytnik.przetworzPlik(wczytanie);
+                case OtwarciePliku::anulowano: pokazNieWczytano(); return KoniecWczytania::anulowano;
+                case OtwarciePliku::odrzucono: pokazNieWczytano(); return KoniecWczytania::odrzucono;
+                case OtwarciePliku::odrzuconoBezDopowiedzenia: return KoniecWczytania::odrzucono;
             }
-            return czytnik.przetworzPlik(wczytanie);
+            return KoniecWczytania::odrzucono;
         } catch (const std::bad_alloc&) {
             return odrzucWczytaniePoBrakuPamieci(wczytanie.lista);
         } catch (...) {

@@ -60,7 +60,7 @@ ListaGesta wczytaj(const std::string& nazwaPliku, const std::string& tresc) {
         op.wybierzPlik(sciezka);
         Wczytanie wczytanie(lista);
         Czytnik czytnik;
-        if (czytnik.wczytajPlik(wczytanie) == KoniecWczytania::wczytano) czytnik.przetworzPlik(wczytanie);
+        if (czytnik.wczytajPlik(wczytanie) == OtwarciePliku::otwarto) czytnik.przetworzPlik(wczytanie);
     }
     platforma::ustawBiezacyKatalog(katalogPrzed);
     std::filesystem::remove_all(katalog);

@@ -56,7 +56,7 @@ void WczytanieSubiektEpp(benchmark::State& stan) {
         {
             Wczytanie wczytanie(lista);
             CzytnikSubiektEpp czytnik;
-            if (czytnik.wczytajPlik(wczytanie) == KoniecWczytania::wczytano) czytnik.przetworzPlik(wczytanie);
+            if (czytnik.wczytajPlik(wczytanie) == OtwarciePliku::otwarto) czytnik.przetworzPlik(wczytanie);
         }
         if (lista.size() != static_cast<std::size_t>(liczba)) stan.SkipWithError("zła liczba dokumentów");
     }
@@ -72,7 +72,7 @@ void WczytanieKSAptekaDbf(benchmark::State& stan) {
         ListaDokumentow lista;
         Wczytanie wczytanie(lista, sciezka);
         CzytnikKSAptekaDbf czytnik(okno.uchwyt());
-        if (czytnik.wczytajPlik(wczytanie) != KoniecWczytania::wczytano ||
+        if (czytnik.wczytajPlik(wczytanie) != OtwarciePliku::otwarto ||
             czytnik.przetworzPlik(wczytanie) != KoniecWczytania::wczytano ||
             lista.size() != static_cast<std::size_t>(liczba))
             stan.SkipWithError("tabela nie wczytana");

@@ -37,7 +37,7 @@ void zmierzWczytaniePliku(benchmark::State& stan, const std::string& nazwaKatalo
         ListaDokumentow lista;
         Wczytanie wczytanie(lista);
         Czytnik czytnik;
-        if (czytnik.wczytajPlik(wczytanie) == KoniecWczytania::wczytano) czytnik.przetworzPlik(wczytanie);
+        if (czytnik.wczytajPlik(wczytanie) == OtwarciePliku::otwarto) czytnik.przetworzPlik(wczytanie);
         if (lista.size() != static_cast<std::size_t>(dokumentow)) stan.SkipWithError("zła liczba dokumentów");
         benchmark::DoNotOptimize(lista.bajty());
     }

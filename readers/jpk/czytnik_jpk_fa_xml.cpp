@@ -105,7 +105,7 @@ std::string najczestszyNip(const WidokiElementow& faktury, ElementyWiersza& f) {
 
 CzytnikJpkFaXml::CzytnikJpkFaXml() : pola(elementyFaktury) {}
 
-KoniecWczytania CzytnikJpkFaXml::wczytajPlik(Wczytanie& wczytanie) {
+OtwarciePliku CzytnikJpkFaXml::wczytajPlik(Wczytanie& wczytanie) {
     return otworzPlikJpk(wczytanie, opisPlikuFa, tekstPliku);
 }
 

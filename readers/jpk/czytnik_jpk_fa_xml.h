@@ -14,7 +14,7 @@ public:
     CzytnikJpkFaXml();
 
     // Okno wyboru, odczyt i test budowy pliku.
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // NIP podatnika, faktury na dokumenty, proponowana nazwa i podsumowanie.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 

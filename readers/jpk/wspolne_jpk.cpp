@@ -519,13 +519,13 @@ bool przygotujPlikJpk(const OpisPlikuJpk& opis, std::string& tekst, LicznikiWczy
 
 }  // namespace
 
-KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst) {
+OtwarciePliku otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst) {
     return wczytajPlikXml(wczytanie, tekst, [&opis, &wczytanie](std::string& t) {
         return przygotujPlikJpk(opis, t, wczytanie.liczniki);
     });
 }
 
-KoniecWczytania CzytnikEwidencjiJpk::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikJpk(wczytanie, opis, tekstPliku); }
+OtwarciePliku CzytnikEwidencjiJpk::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikJpk(wczytanie, opis, tekstPliku); }
 
 KoniecWczytania CzytnikEwidencjiJpk::przetworzPlik(Wczytanie& wczytanie) {
     // Wiersze jako widoki na tekst pliku; jeden rekord wypełniany wiersz po wierszu i dokładany do listy.

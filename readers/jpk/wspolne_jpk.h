@@ -85,7 +85,7 @@ struct OpisPlikuJpk {
 // Okno wyboru pliku i odczyt jak w każdym czytniku XML (wczytajPlikXml: kursor czekania, osłona wyjątków), potem
 // tekst bez komentarzy i z CDATA jako tekstem, czyszczenie, test znaczników, odrzucenie pliku urwanego przed
 // zamknięciem JPK (i wycięcie deklaracji).
-KoniecWczytania otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst);
+OtwarciePliku otworzPlikJpk(Wczytanie& wczytanie, const OpisPlikuJpk& opis, std::string& tekst);
 
 // Wiersz ewidencji (widok na oczyszczony tekst), już przeczytany w e, na świeży dokument dołożony do listy; pola
 // nie do odczytania liczone w licznikach wczytania.
@@ -108,7 +108,7 @@ public:
     CzytnikEwidencjiJpk& operator=(const CzytnikEwidencjiJpk&) = delete;
 
     // Okno wyboru, odczyt i test budowy pliku.
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Wiersze na dokumenty (najpierw zakupy, potem sprzedaż), proponowana nazwa i podsumowanie; zawsze wczytano.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 

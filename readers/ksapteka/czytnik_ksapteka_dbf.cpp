@@ -24,10 +24,10 @@ void pokazBladStruktury(platforma::Uchwyt wlasciciel) {
 
 }  // namespace
 
-KoniecWczytania CzytnikKSAptekaDbf::wczytajPlik(Wczytanie& wczytanie) {
-    if (wczytanie.sciezka.empty()) return KoniecWczytania::anulowano;
+OtwarciePliku CzytnikKSAptekaDbf::wczytajPlik(Wczytanie& wczytanie) {
+    if (wczytanie.sciezka.empty()) return OtwarciePliku::anulowano;
     platforma::ustawKursor(platforma::Kursor::czekanie);
-    return KoniecWczytania::wczytano;
+    return OtwarciePliku::otwarto;
 }
 
 KoniecWczytania CzytnikKSAptekaDbf::przetworzPlik(Wczytanie& wczytanie) {
@@ -35,7 +35,7 @@ KoniecWczytania CzytnikKSAptekaDbf::przetworzPlik(Wczytanie& wczytanie) {
     if (tabela.czyOdrzucona()) return KoniecWczytania::odrzucono;
     if (tabela.liczbaRekordow() < tabela.liczbaZadeklarowanychRekordow()) {
         // Plik krótszy, niż podaje nagłówek: urwany, więc nie wczytany wcale (jak błędy struktury tabeli).
-        return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_UWAGA_BEZ_WYKRZYKNIKA);
+        return odrzucPlikBlednejBudowy(PLIK_NIEKOMPLETNY, TYTUL_UWAGA_BEZ_WYKRZYKNIKA);
     }
     const MapaKolumnKSApteka mapa(tabela);
     if (!mapa.czyKompletna()) {

@@ -10,7 +10,7 @@ public:
     explicit CzytnikKSAptekaDbf(platforma::Uchwyt wlasciciel = nullptr) : wlasciciel(wlasciciel) {}
 
     // Plik wybrany przez polecenie wczytania (wczytanie.sciezka; pusta: anulowano): kursor czekania i wczytano.
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Tabela na listę wczytania: wczytano (z podsumowaniem) albo odrzucono (okno błędu już pokazane). Brak pamięci
     // wychodzi wyjątkiem std::bad_alloc.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);

@@ -238,8 +238,8 @@ std::string CzytnikKSAptekaXml::oczyscTekst(const std::string& t) {
     return wynik;
 }
 
-KoniecWczytania CzytnikKSAptekaXml::wczytajPlik(Wczytanie& wczytanie) {
-    if (wczytanie.sciezka.empty()) return KoniecWczytania::anulowano;
+OtwarciePliku CzytnikKSAptekaXml::wczytajPlik(Wczytanie& wczytanie) {
+    if (wczytanie.sciezka.empty()) return OtwarciePliku::anulowano;
     return wczytajWybranyPlik(wczytanie, PLIK_NIE_WCZYTANY, tekstPliku,
                               [&wczytanie](std::string& tekst) {
                                   return przygotujPlikXml(opisPliku, tekst, wczytanie.liczniki);

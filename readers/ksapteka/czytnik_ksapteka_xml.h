@@ -17,7 +17,7 @@ public:
     CzytnikKSAptekaXml();
 
     // Plik wybrany przez polecenie wczytania (wczytanie.sciezka; pusta: anulowano).
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Kartoteki, dokumenty (bez nieznanych rodzajów i o brutto 0, liczonych w podsumowaniu), nazwa
     // i podsumowanie; zawsze wczytano.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);

@@ -522,7 +522,7 @@ CzytnikMalaKsiegowoscIni::CzytnikMalaKsiegowoscIni() = default;
 
 CzytnikMalaKsiegowoscIni::~CzytnikMalaKsiegowoscIni() = default;
 
-KoniecWczytania CzytnikMalaKsiegowoscIni::wczytajPlik(Wczytanie& wczytanie) {
+OtwarciePliku CzytnikMalaKsiegowoscIni::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrOkna({{"ini (*.ini)", "*.ini"}, {"All Files (*.*)", "*.*"}}), "ini",
                                PLIK_NIE_WCZYTANY, tekst, [this](std::string& t) {
                                    // Ctrl-Z na końcu (za nim tylko Ctrl-Z i zera) to znak końca pliku, nie treść.
@@ -541,7 +541,7 @@ KoniecWczytania CzytnikMalaKsiegowoscIni::przetworzPlik(Wczytanie& wczytanie) {
     if (ktorasCzescUrwana(czesci, &liniaBezKonca)) {
         // Ostatnia sekcja pliku albo eksportu, za którym doklejono następny, bez części kluczy: bez kwot, kontrahenta
         // albo oznaczeń.
-        return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_BLAD_482);
+        return odrzucPlikBlednejBudowy(PLIK_NIEKOMPLETNY, TYTUL_BLAD_482);
     }
     KursorCzekania kursor;
     // Najpierw wszystkie faktury: lista zarezerwowana raz, bez przenoszenia dużych rekordów przy jej wzroście.
@@ -555,7 +555,7 @@ KoniecWczytania CzytnikMalaKsiegowoscIni::przetworzPlik(Wczytanie& wczytanie) {
         // Jeden rekord faktura po fakturze. Wyjątek w trakcie odrzuca cały plik w poleceniu wczytania.
         wyczyscRekord(rekord);
         if (!wypelnij(f.sekcja, f.flagi, rekord, wczytanie.liczniki))
-            return odrzucPlikBlednejBudowy(lista, STRUKTURA_BEZ_WYKRZYKNIKA, TYTUL_BLAD_482);
+            return odrzucPlikBlednejBudowy(STRUKTURA_BEZ_WYKRZYKNIKA, TYTUL_BLAD_482);
         lista.dodaj(rekord);
     }
     wczytanie.liczniki.zanotujZlaczoneEksporty(czesci.size());

@@ -17,7 +17,7 @@ public:
     CzytnikMalaKsiegowoscIni& operator=(const CzytnikMalaKsiegowoscIni&) = delete;
 
     // Okno wyboru, odczyt i test budowy pliku.
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Sekcje z "FAKTURA=tak" na listę wczytania, proponowana nazwa, podsumowanie. Plik z kilkoma
     // eksportami ("[Nagłówek]" na linii własnej): sekcje wszystkich, podsumowanie podaje ich liczbę. Plik albo eksport,
     // za którym doklejono następny, urwany w ostatniej sekcji (faktura bez którejś sumy, sam nagłówek sekcji albo

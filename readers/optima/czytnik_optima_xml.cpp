@@ -181,7 +181,7 @@ std::string CzytnikOptimaXml::oczyscTekst(const std::string& t) {
     return czyszczenie::oczysc(t, regulyCzyszczenia, t.size());
 }
 
-KoniecWczytania CzytnikOptimaXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
+OtwarciePliku CzytnikOptimaXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
 
 KoniecWczytania CzytnikOptimaXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;

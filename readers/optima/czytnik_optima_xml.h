@@ -13,7 +13,7 @@ public:
     CzytnikOptimaXml();
 
     // Okno wyboru, odczyt i test budowy pliku.
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Wpisy obu rejestrów (najpierw zakupu), przekodowanie zagranicznych, nazwa i podsumowanie.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 

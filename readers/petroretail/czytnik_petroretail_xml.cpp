@@ -176,7 +176,7 @@ std::string CzytnikPetroRetailXml::oczyscTekst(const std::string& tekst) {
     return czyszczenie::oczysc(tekst, regulyCzyszczenia(), tekst.size());
 }
 
-KoniecWczytania CzytnikPetroRetailXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
+OtwarciePliku CzytnikPetroRetailXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
 
 void CzytnikPetroRetailXml::wczytajSymboleStawek(std::string_view tekst) {
     for (std::string_view stawka : widokiZawartosciZnacznika("VatRate", widokZawartosciZnacznika("VatRates", tekst)))

@@ -22,7 +22,7 @@ public:
     CzytnikPetroRetailXml& operator=(const CzytnikPetroRetailXml&) = delete;
 
     // Okno wyboru, odczyt i test budowy pliku.
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Raporty dobowe, faktury do paragonów, faktury; proponowana nazwa i podsumowanie; zawsze wczytano.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 

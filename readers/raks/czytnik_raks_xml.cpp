@@ -83,7 +83,7 @@ void CzytnikRaksXml::przygotujTekst(std::string& tekst) {
     }
 }
 
-KoniecWczytania CzytnikRaksXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
+OtwarciePliku CzytnikRaksXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
 
 void CzytnikRaksXml::dodajArtykul(std::string_view wiersz) {
     const std::string_view gtu = pobierzWartoscAtrybutu(wiersz, "OZNACZENIE_GTU_VAT");

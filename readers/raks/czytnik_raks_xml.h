@@ -18,7 +18,7 @@ public:
     CzytnikRaksXml& operator=(const CzytnikRaksXml&) = delete;
 
     // Okno wyboru, odczyt i test budowy pliku.
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Mapa artykułów, potem dokumenty sekcjami (zakupy, korekty zakupów, sprzedaż, korekty sprzedaży,
     // raporty dobowe), proponowana nazwa i podsumowanie; zawsze wczytano.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);

@@ -82,7 +82,7 @@ void CzytnikSklepuInternetowegoXml::oczyscTekst(std::string& t) {
     czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, t.size());
 }
 
-KoniecWczytania CzytnikSklepuInternetowegoXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
+OtwarciePliku CzytnikSklepuInternetowegoXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
 
 void CzytnikSklepuInternetowegoXml::odczytajDokument(Dokument& d, std::string_view item,
                                                      LicznikiWczytania& liczniki) {

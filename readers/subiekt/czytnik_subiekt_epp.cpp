@@ -529,23 +529,24 @@ struct SekcjaDokumentu {
 
 }  // namespace
 
-KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
+OtwarciePliku CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
     if (!wybierzPlikWejsciowy(wczytanie, filtrOkna({{"EDI++ (*.epp)", "*.epp"}, {"All Files (*.*)", "*.*"}}), "epp"))
-        return KoniecWczytania::anulowano;
+        return OtwarciePliku::anulowano;
     platforma::ustawKursor(platforma::Kursor::czekanie);
     if (!pliki::wczytaj(wczytanie.sciezka, tekst, true)) {
         std::string().swap(tekst);
         platforma::pokazBlad(nullptr, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_MALYMI);
-        return KoniecWczytania::odrzucono;
+        return OtwarciePliku::odrzucono;
     }
     // Każdy eksport pliku oceniany jak osobny plik, który kończy się przed następnym "[INFO]", w kodowaniu ze swoich
     // bajtów; samo CR kończy wiersz jak CR LF (także na końcu treści, przed Ctrl-Z albo zerami).
     poczatkiEksportow = znajdzPoczatkiEksportow(tekst);
     przekodujCzesciZapisaneWUtf8(tekst, poczatkiEksportow);
     konceLiniiEpp(tekst, poczatkiEksportow);
-    const auto urwanyPlik = [this] {
-        urwany = true;
-        return KoniecWczytania::wczytano;  // okno pliku niekompletnego pokaże przetworzPlik
+    // Jedyne okno urwanego pliku: bez "Plik nie został wczytany", bez pytania o mnemonik i bez podsumowania.
+    const auto urwanyPlik = [] {
+        odrzucPlikNiekompletny(TYTUL_BLAD_211);
+        return OtwarciePliku::odrzuconoBezDopowiedzenia;
     };
     for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
         const std::string_view czesc = eksport(tekst, poczatkiEksportow, i);
@@ -554,7 +555,7 @@ KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
             continue;
         if (urwanyPrzedZawartoscia(czesc)) return urwanyPlik();
         odrzucPlikZaStrukture(STRUKTURA_EDI, TYTUL_BLAD_211);
-        return KoniecWczytania::odrzucono;
+        return OtwarciePliku::odrzucono;
     }
 
     plikZSerwisuOnline = zawieraZnacznikSerwisu(tekst, NAZWA_SERWISU_ONLINE);
@@ -566,7 +567,7 @@ KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
         usunSpacjeZKoncow(wersja);
         if (wersja != "0") {
             platforma::pokazOstrzezenie(nullptr, EDI_ZLA_WERSJA, TYTUL_BLAD_212);
-            return KoniecWczytania::odrzucono;
+            return OtwarciePliku::odrzucono;
         }
     }
 
@@ -585,10 +586,10 @@ KoniecWczytania CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
     }
     oczyscTekstEpp(tekst, poczatkiEksportow);
     usunKonczaceZnakiZerowe(tekst);
-    return KoniecWczytania::wczytano;
+    return OtwarciePliku::otwarto;
 }
 
-KoniecWczytania CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
+OtwarciePliku CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
     std::size_t poczatek = 0;
     while (poczatek <= tekst.size()) {
         std::size_t koniec = tekst.find('\n', poczatek);
@@ -604,23 +605,21 @@ KoniecWczytania CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
         }
         poczatek = koniec + 1;
     }
-    return KoniecWczytania::odrzucono;
+    return OtwarciePliku::odrzucono;
 }
 
 KoniecWczytania CzytnikSubiektEpp::przetworzPlik(Wczytanie& wczytanie) {
     ListaDokumentow& lista = wczytanie.lista;
-    // Jedyne okno urwanego pliku, bez pytania o mnemonik i bez podsumowania (poprzedni rejestr zostaje).
-    if (urwany) return odrzucPlikNiekompletny(lista, TYTUL_BLAD_211);
     // Wyjątek (brak pamięci albo inny) wychodzi do polecenia wczytania, które odrzuca niepełny rejestr.
     for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {
         switch (przetworzSekcje(wczytanie, trescEksportu(eksport(tekst, poczatkiEksportow, i)))) {
             case BudowaPliku::cala: break;
             case BudowaPliku::bledna:
                 // Sekcja bez "[ZAWARTOSC]" albo z drugą: nic z pliku nie zostaje na liście.
-                return odrzucPlikBlednejBudowy(lista, STRUKTURA_EDI, TYTUL_BLAD_211);
+                return odrzucPlikBlednejBudowy(STRUKTURA_EDI, TYTUL_BLAD_211);
             case BudowaPliku::urwana:
                 // Eksport urwany w ostatniej sekcji (także przed następnym eksportem): bez pytania o mnemonik.
-                return odrzucPlikNiekompletny(lista, TYTUL_BLAD_211);
+                return odrzucPlikBlednejBudowy(PLIK_NIEKOMPLETNY, TYTUL_BLAD_211);
         }
     }
     oznaczDokumentyZagraniczne(lista);

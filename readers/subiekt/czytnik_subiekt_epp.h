@@ -21,9 +21,9 @@ public:
 
     // Okno wyboru, odczyt, test budowy i wersji, cudzysłowy bez pary (odrzucono po trzech oknach o nich).
     // Plik urwany, co widać już przed podziałem na sekcje (urwany przed pierwszą zawartością albo w polu
-    // w cudzysłowie), też daje wczytano: odrzuca go przetworzPlik jednym oknem pliku niekompletnego, jak plik
-    // urwany w sekcji, bez okien o cudzysłowie i bez "Plik nie został wczytany".
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    // w cudzysłowie): jedno okno pliku niekompletnego, jak plik urwany w sekcji, bez okien o cudzysłowie i bez
+    // "Plik nie został wczytany" (odrzuconoBezDopowiedzenia).
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Dokumenty w porządku kluczy (mnemonik, odstęp, pełny numer), sekcje specjalne, pytanie o mnemonik, na końcu
     // podsumowanie. Plik z kilkoma eksportami (każdy zaczyna się od "[INFO]") czytany jest eksport po eksporcie,
     // każdy jak osobny plik, który kończy się tam, gdzie zaczyna się następny (urwany odrzuca cały plik).
@@ -47,7 +47,7 @@ private:
     static constexpr std::size_t POLA_NAGLOWKA_DOKUMENTU = 62;
     static constexpr std::size_t POLA_NAGLOWKA_RAPORTU = 12;
 
-    KoniecWczytania zglosNiesparowanyCudzyslow();
+    OtwarciePliku zglosNiesparowanyCudzyslow();
     // Dokumenty jednego eksportu w porządku kluczy z dopiskami jego sekcji specjalnych. Eksport
     // z sekcją bez "[ZAWARTOSC]" albo z dwiema, albo z nagłówkiem lub wierszem czytanej sekcji o mniej polach,
     // niż czytnik z niego czyta, albo z dokumentem przed ostatnią sekcją, którego wiersze stawek nie dają sum
@@ -68,7 +68,6 @@ private:
     bool plikZSerwisuOnline = false;
     // Ostatni wiersz pliku bez końca linii, który może być cały: do podsumowania.
     std::optional<LiniaBezKonca> liniaBezKonca;
-    bool urwany = false;  // wczytajPlik widział urwanie
     std::string tekst;
     // Początki eksportów w tekście (pierwszy 0); czyszczenie je przesuwa.
     std::vector<std::size_t> poczatkiEksportow;

@@ -199,7 +199,7 @@ bool CzytnikSymfoniaHandelTxt::czyAnulowany(std::string_view blok, const KluczeL
     return true;
 }
 
-KoniecWczytania CzytnikSymfoniaHandelTxt::wczytajPlik(Wczytanie& wczytanie) {
+OtwarciePliku CzytnikSymfoniaHandelTxt::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrOkna({{"txt (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}), "txt",
                                PLIK_NIE_WCZYTANY, tekstPliku, [this](std::string& t) {
                                    // Koniec ostatniej linii sprawdzany, zanim odczyt liniami dopisze LF.
@@ -241,7 +241,7 @@ KoniecWczytania CzytnikSymfoniaHandelTxt::przetworzPlik(Wczytanie& wczytanie) {
     if (!blokiCzesci(tekstPliku, poczatkiEksportow, czesci)) {
         // Plik (albo eksport, za którym doklejono następny) urwany w bloku: ostatni dokument (i każdy blok bez
         // zamknięcia) zniknąłby bez słowa.
-        return odrzucPlikNiekompletny(wczytanie.lista, TYTUL_BLAD_211);
+        return odrzucPlikBlednejBudowy(PLIK_NIEKOMPLETNY, TYTUL_BLAD_211);
     }
     ListaDokumentow& lista = wczytanie.lista;
     std::size_t dokumentow = 0;

@@ -26,7 +26,7 @@ public:
     CzytnikSymfoniaHandelTxt& operator=(const CzytnikSymfoniaHandelTxt&) = delete;
 
     // Okno wyboru, odczyt i test budowy pliku.
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Karty kontrahentów, dokumenty bez anulowanych, przekodowanie zagranicznych, nazwa, podsumowanie; 0.
     // Plik z kilkoma eksportami: każdy z własnymi kartami, podsumowanie podaje ich liczbę. Plik albo eksport,
     // za którym doklejono następny, urwany w bloku: odrzucony (odrzucPlikNiekompletny), nic nie zostaje na liście.

@@ -90,7 +90,7 @@ std::string CzytnikUnifirmaXml::tekstKomorki(std::string_view komorka, bool wier
     return tekst;
 }
 
-KoniecWczytania CzytnikUnifirmaXml::wczytajPlik(Wczytanie& wczytanie) {
+OtwarciePliku CzytnikUnifirmaXml::wczytajPlik(Wczytanie& wczytanie) {
     return otworzPlikXml(wczytanie, opisPliku, tekstPliku);
 }
 

@@ -18,7 +18,7 @@ public:
     CzytnikUnifirmaXml();
 
     // Okno wyboru, odczyt i test budowy pliku.
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Rodzaj z tytułu, kolumny z nagłówka (okno o każdej brakującej), wiersze na dokumenty, nazwa
     // i podsumowanie (także bez wierszy tabeli: wtedy bez dokumentów). Zawsze wczytano.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);

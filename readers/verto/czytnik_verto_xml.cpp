@@ -347,7 +347,7 @@ std::string CzytnikVertoXml::oczyscTekst(const std::string& tekst) {
     return wynik;
 }
 
-KoniecWczytania CzytnikVertoXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
+OtwarciePliku CzytnikVertoXml::wczytajPlik(Wczytanie& wczytanie) { return otworzPlikXml(wczytanie, opisPliku, tekstPliku); }
 
 KoniecWczytania CzytnikVertoXml::przetworzPlik(Wczytanie& wczytanie) {
     KursorCzekania kursor;

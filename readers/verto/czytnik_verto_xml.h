@@ -15,7 +15,7 @@ public:
     CzytnikVertoXml& operator=(const CzytnikVertoXml&) = delete;
 
     // Okno wyboru, odczyt i test budowy pliku.
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Sprzedaż, korekty, zakupy; przekodowanie zagranicznych, proponowana nazwa i podsumowanie; zawsze wczytano.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 

@@ -340,7 +340,7 @@ void CzytnikWaproMagXml::oczyscTekst(std::string& t) {
     czyszczenie::oczyscWMiejscu(t, regulyCzyszczenia, t.size());
 }
 
-KoniecWczytania CzytnikWaproMagXml::wczytajPlik(Wczytanie& wczytanie) {
+OtwarciePliku CzytnikWaproMagXml::wczytajPlik(Wczytanie& wczytanie) {
     return otworzPlikXml(wczytanie, opisPliku, tekstPliku);
 }
 

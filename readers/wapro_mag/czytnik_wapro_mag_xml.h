@@ -17,7 +17,7 @@ public:
     CzytnikWaproMagXml();
 
     // Okno wyboru, odczyt i test budowy pliku.
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Kartoteka, dokumenty, przekodowanie zagranicznych, zrzut rejestru, nazwa i podsumowanie; zawsze wczytano.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);
 

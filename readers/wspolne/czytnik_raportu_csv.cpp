@@ -43,7 +43,7 @@ bool przygotujTekstRaportu(std::string& tekst, const OpisRaportuCsv& opis) {
 CzytnikRaportuCsv::CzytnikRaportuCsv(const OpisRaportuCsv& opis)
     : opis(opis), indeksyKolumn(opis.kolumny.size(), -1) {}
 
-KoniecWczytania CzytnikRaportuCsv::wczytajPlik(Wczytanie& wczytanie) {
+OtwarciePliku CzytnikRaportuCsv::wczytajPlik(Wczytanie& wczytanie) {
     return wczytajPlikCzytnika(wczytanie, filtrCsv(), ROZSZERZENIE_CSV, opis.tekstBleduOtwarcia, tekst,
                                [this](std::string& t) { return przygotujTekstRaportu(t, opis); });
 }
@@ -62,7 +62,7 @@ KoniecWczytania CzytnikRaportuCsv::przetworzPlik(Wczytanie& wczytanie) {
                                                               opis.kolumny, opis.kolumnyKonca);
     if (wiersze.ostatniUrwany) {
         // Plik urwany w ostatnim wierszu: odrzucony przed pierwszym wierszem (bez okien braków i dat).
-        return odrzucPlikNiekompletny(lista, opis.tytulBleduStruktury);
+        return odrzucPlikBlednejBudowy(PLIK_NIEKOMPLETNY, opis.tytulBleduStruktury);
     }
     zarezerwujDokumenty(lista, wiersze.danych);
     // Jeden rekord wiersz po wierszu.
@@ -80,8 +80,7 @@ KoniecWczytania CzytnikRaportuCsv::przetworzPlik(Wczytanie& wczytanie) {
     const bool saWiersze = przetworzRaportCsv(tekst, opis.kolumny, opis.kolumnaDaty, opis.zasady,
                                               separatorPrzecinek, indeksyKolumn, wczytanie.liczniki, obsluzWiersz,
                                               obsluzPominiety);
-    // Bez żadnego wiersza: bez podsumowania (polecenie mówi o pliku bez dokumentów).
-    if (!saWiersze) return KoniecWczytania::wczytano;
+    if (!saWiersze) return zakonczWczytanieBezWierszy(wczytanie);
     if (wiersze.liniaBezKonca) zanotujLinieBezKonca(wczytanie.liczniki, *wiersze.liniaBezKonca);
     poWierszach(lista, pierwszy, wczytanie.liczniki);
     return zakonczWczytanie(wczytanie);

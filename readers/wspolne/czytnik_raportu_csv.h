@@ -42,7 +42,7 @@ public:
     CzytnikRaportuCsv& operator=(const CzytnikRaportuCsv&) = delete;
 
     // Okno wyboru, odczyt z przekodowaniem i test znaczników.
-    KoniecWczytania wczytajPlik(Wczytanie& wczytanie);
+    OtwarciePliku wczytajPlik(Wczytanie& wczytanie);
     // Wiersze na listę wczytania, proponowana nazwa, podsumowanie; plik urwany w ostatnim wierszu odrzucony,
     // a ostatni wiersz bez końca linii, który może być cały, nazwany w podsumowaniu.
     KoniecWczytania przetworzPlik(Wczytanie& wczytanie);

@@ -17,3 +17,5 @@ KoniecWczytania zakonczWczytanie(Wczytanie& wczytanie, platforma::Uchwyt wlascic
     pokazPodsumowanieWczytania(wczytanie, wlasciciel);
     return KoniecWczytania::wczytano;
 }
+
+KoniecWczytania zakonczWczytanieBezWierszy(const Wczytanie&) { return KoniecWczytania::wczytano; }

@@ -12,3 +12,6 @@ void pokazPodsumowanieWczytania(const Wczytanie& wczytanie, platforma::Uchwyt wl
 // Koniec udanego wczytania: części adresów przycięte (przytnijCzesciAdresow), proponowana nazwa, potem okno
 // podsumowania (bez właściciela albo z podanym). Wynik: wczytano.
 KoniecWczytania zakonczWczytanie(Wczytanie& wczytanie, platforma::Uchwyt wlasciciel = nullptr);
+// Koniec wczytania raportu bez żadnego wiersza dokumentu: bez nazwy i bez podsumowania, bo polecenie mówi wtedy
+// tylko o pliku bez dokumentów. Wynik: wczytano (z pustą listą).
+KoniecWczytania zakonczWczytanieBezWierszy(const Wczytanie& wczytanie);

@@ -55,19 +55,13 @@ void odrzucPlikPrzedDokumentami(const std::string& tekstBledu, const std::string
 
 }  // namespace
 
-KoniecWczytania odrzucPlikBlednejBudowy(ListaDokumentow& lista, const std::string& tekstBledu,
-                                        const std::string& tytulBledu) {
-    lista.clear();
-    odrzucPlikPrzedDokumentami(tekstBledu, tytulBledu);
+KoniecWczytania odrzucPlikBlednejBudowy(const std::string& tekstBledu, const std::string& tytulBledu) {
+    odrzucPlikZaStrukture(tekstBledu, tytulBledu);
     return KoniecWczytania::odrzucono;
 }
 
 void odrzucPlikNiekompletny(const std::string& tytulBledu) {
     odrzucPlikPrzedDokumentami(PLIK_NIEKOMPLETNY, tytulBledu);
-}
-
-KoniecWczytania odrzucPlikNiekompletny(ListaDokumentow& lista, const std::string& tytulBledu) {
-    return odrzucPlikBlednejBudowy(lista, PLIK_NIEKOMPLETNY, tytulBledu);
 }
 
 void odrzucPlikZKilkomaEksportami(const std::string& tytulBledu) {
@@ -90,13 +84,13 @@ bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view
     return true;
 }
 
-KoniecWczytania wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
+OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
                                    const std::function<bool(std::string&)>& przygotujTekst) {
     KursorCzekania kursor;
     try {
-        if (!wczytajCalyPlik(wczytanie.sciezka, tekst, tekstBledu)) return KoniecWczytania::odrzucono;
-        if (!przygotujTekst(tekst)) return KoniecWczytania::odrzucono;
-        return KoniecWczytania::wczytano;
+        if (!wczytajCalyPlik(wczytanie.sciezka, tekst, tekstBledu)) return OtwarciePliku::odrzucono;
+        if (!przygotujTekst(tekst)) return OtwarciePliku::odrzucono;
+        return OtwarciePliku::otwarto;
     } catch (const std::bad_alloc&) {
         // Brak pamięci: tekst zwolniony od razu, okno pokaże polecenie wczytania.
         std::string().swap(tekst);
@@ -105,14 +99,14 @@ KoniecWczytania wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string
         // Inny wyjątek po drodze: jak plik, którego nie da się wczytać (test znaczników mógł go już uznać).
         std::string().swap(tekst);
         platforma::pokazBlad(nullptr, tekstBledu, TYTUL_UWAGA);
-        return KoniecWczytania::odrzucono;
+        return OtwarciePliku::odrzucono;
     }
 }
 
-KoniecWczytania wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
+OtwarciePliku wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
                                     const std::string& domyslneRozszerzenie, const std::string& tekstBledu,
                                     std::string& tekst,
                                     const std::function<bool(std::string&)>& przygotujTekst) {
-    if (!wybierzPlikWejsciowy(wczytanie, filtr, domyslneRozszerzenie)) return KoniecWczytania::anulowano;
+    if (!wybierzPlikWejsciowy(wczytanie, filtr, domyslneRozszerzenie)) return OtwarciePliku::anulowano;
     return wczytajWybranyPlik(wczytanie, tekstBledu, tekst, przygotujTekst);
 }

@@ -29,17 +29,15 @@ bool wczytajCalyPlik(const std::string& sciezka, std::string& tekst, const std::
 // i tytułem.
 void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tytulBledu);
 
-// Plik odrzucony za strukturę po tym, jak czytnik zaczął już wczytywać dokumenty: nic z niego nie zostaje na
-// liście wczytania ani w podsumowaniu pominiętych, potem jak odrzucPlikZaStrukture. Wynik: odrzucono.
-KoniecWczytania odrzucPlikBlednejBudowy(ListaDokumentow& lista, const std::string& tekstBledu,
-                                        const std::string& tytulBledu);
+// Plik odrzucony za strukturę w przetworzPlik, także po części wczytanych dokumentów: jak odrzucPlikZaStrukture.
+// Wynik: odrzucono (listę i liczniki takiego wczytania polecenie wyrzuca).
+KoniecWczytania odrzucPlikBlednejBudowy(const std::string& tekstBledu, const std::string& tytulBledu);
 
 // Plik urwany przed końcem, który format musi osiągnąć (znacznik zamykający, koniec ostatniego bloku,
 // liczba rekordów, koniec ostatniego wiersza): okno błędu w stylu błędu struktury (ikona błędu, zadaniowe, bez
-// właściciela) z tekstem PLIK_NIEKOMPLETNY i podanym tytułem. Z listą: po wczytaniu części dokumentów nic z pliku
-// nie zostaje na liście ani w podsumowaniu pominiętych.
+// właściciela) z tekstem PLIK_NIEKOMPLETNY i podanym tytułem. W przetworzPlik: odrzucPlikBlednejBudowy z tym
+// tekstem.
 void odrzucPlikNiekompletny(const std::string& tytulBledu);
-KoniecWczytania odrzucPlikNiekompletny(ListaDokumentow& lista, const std::string& tytulBledu);
 // Plik z kilkoma eksportami złączonymi w jeden, z których czytnik wczytałby tylko pierwszy: okno błędu w stylu
 // błędu struktury z tekstem PLIK_Z_KILKOMA_EKSPORTAMI i podanym tytułem.
 void odrzucPlikZKilkomaEksportami(const std::string& tytulBledu);
@@ -64,11 +62,11 @@ inline bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std
 // (wczytajCalyPlik z tekstBledu) i przygotujTekst (false: błąd już pokazany). Brak pamięci po drodze czyści
 // tekst i wychodzi wyjątkiem std::bad_alloc (okno pokazuje polecenie wczytania); inny wyjątek czyści tekst
 // i pokazuje to samo okno co nieudany odczyt. Wynik: wczytano albo odrzucono.
-KoniecWczytania wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
+OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
                                    const std::function<bool(std::string&)>& przygotujTekst);
 
 // Cały wczytajPlik czytnika: okno wyboru (anulowanie: anulowano), potem wczytajWybranyPlik.
-KoniecWczytania wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
+OtwarciePliku wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
                                     const std::string& domyslneRozszerzenie, const std::string& tekstBledu,
                                     std::string& tekst,
                                     const std::function<bool(std::string&)>& przygotujTekst);

@@ -18,6 +18,15 @@ enum class KoniecWczytania {
     anulowano,  // nie wybrano pliku
 };
 
+// Wynik kroku wczytajPlik. Plik nieotwarty polecenie kończy oknem "Plik nie został wczytany", chyba że okno
+// z przyczyną jest jedynym oknem tego pliku.
+enum class OtwarciePliku {
+    otwarto,              // plik otwarty, następny krok: przetworzPlik
+    anulowano,            // nie wybrano pliku
+    odrzucono,            // okno z przyczyną pokazane, "Plik nie został wczytany" jeszcze do powiedzenia
+    odrzuconoBezDopowiedzenia,  // okno z przyczyną pokazane i nic więcej (plik urwany)
+};
+
 struct Wczytanie {
     explicit Wczytanie(ListaDokumentow& lista, std::string sciezka = {}) : lista(lista), sciezka(std::move(sciezka)) {}
     Wczytanie(const Wczytanie&) = delete;

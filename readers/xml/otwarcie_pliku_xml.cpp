@@ -16,7 +16,7 @@ std::string filtrXml() { return filtrOkna({{"xml (*.xml)", "*.xml"}, {"All Files
 
 }  // namespace
 
-KoniecWczytania wczytajPlikXml(Wczytanie& wczytanie, std::string& tekst,
+OtwarciePliku wczytajPlikXml(Wczytanie& wczytanie, std::string& tekst,
                                const std::function<bool(std::string&)>& przygotujTekst) {
     return wczytajPlikCzytnika(wczytanie, filtrXml(), ROZSZERZENIE_XML, PLIK_NIE_WCZYTANY, tekst,
                                przygotujTekst);
@@ -62,7 +62,7 @@ bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst, LicznikiWczy
     return true;
 }
 
-KoniecWczytania otworzPlikXml(Wczytanie& wczytanie, const OpisPlikuXml& opis, std::string& tekst) {
+OtwarciePliku otworzPlikXml(Wczytanie& wczytanie, const OpisPlikuXml& opis, std::string& tekst) {
     return wczytajPlikXml(wczytanie, tekst, [&opis, &wczytanie](std::string& t) {
         return przygotujPlikXml(opis, t, wczytanie.liczniki);
     });

@@ -11,7 +11,7 @@
 
 // Cały wczytajPlik czytnika XML (wczytajPlikCzytnika z filtrem XML): przygotujTekst czyści tekst
 // i sprawdza znaczniki (false: błąd już pokazany).
-KoniecWczytania wczytajPlikXml(Wczytanie& wczytanie, std::string& tekst,
+OtwarciePliku wczytajPlikXml(Wczytanie& wczytanie, std::string& tekst,
                                const std::function<bool(std::string&)>& przygotujTekst);
 
 // Plik XML formatu: przygotowanie tekstu, czyszczenie czytnika przed testem znaczników (nullptr: bez niego),
@@ -48,4 +48,4 @@ bool przyjmijKodowaniePliku(const KodowaniePlikuXml& kodowanie, const std::strin
 bool przygotujPlikXml(const OpisPlikuXml& opis, std::string& tekst, LicznikiWczytania& liczniki);
 
 // Cały wczytajPlik czytnika XML z opisem pliku: wczytajPlikXml z przygotujPlikXml.
-KoniecWczytania otworzPlikXml(Wczytanie& wczytanie, const OpisPlikuXml& opis, std::string& tekst);
+OtwarciePliku otworzPlikXml(Wczytanie& wczytanie, const OpisPlikuXml& opis, std::string& tekst);

@@ -64,13 +64,20 @@ public:
     }
 
     // Krok wczytajPlik z tym, co polecenie robi z jego wynikiem. Wynik jak w tabelach testów: 0 plik otwarty,
-    // 1 odrzucony przy otwarciu, 2 niewybrany. Ścieżka jak od polecenia: sciezkaPlikuWejsciowego (I01).
+    // 1 odrzucony przy otwarciu, 2 niewybrany, 3 odrzucony przy otwarciu jedynym oknem (bez "Plik nie został
+    // wczytany"). Ścieżka jak od polecenia: sciezkaPlikuWejsciowego (I01).
     template <typename Czytnik>
     int otworz(Czytnik& czytnik) {
         wczytanie.sciezka = sciezkaPlikuWejsciowego;
-        const KoniecWczytania koniec = czytnik.wczytajPlik(wczytanie);
-        przyjmij(koniec);
-        return koniec == KoniecWczytania::wczytano ? 0 : koniec == KoniecWczytania::odrzucono ? 1 : 2;
+        const OtwarciePliku otwarcie = czytnik.wczytajPlik(wczytanie);
+        przyjmij(otwarcie == OtwarciePliku::otwarto ? KoniecWczytania::wczytano : KoniecWczytania::odrzucono);
+        switch (otwarcie) {
+            case OtwarciePliku::otwarto: return 0;
+            case OtwarciePliku::odrzucono: return 1;
+            case OtwarciePliku::anulowano: return 2;
+            case OtwarciePliku::odrzuconoBezDopowiedzenia: return 3;
+        }
+        return -1;
     }
     // Krok przetworzPlik z tym, co polecenie robi z jego wynikiem.
     template <typename Czytnik>
@@ -80,11 +87,12 @@ public:
         return koniec;
     }
     // Wynik kroku czytnika jako stan okna: plikWczytany to wczytano tego kroku, ścieżka pliku, nazwa w polu (pusta:
-    // bez zmian), zrzut rejestru w pliku. Uproszczenie dla testów czytników: polecenie przyjmuje rejestr dopiero po
-    // całym wczytaniu z co najmniej jednym dokumentem, a przy innym wyniku zostawia poprzedni (to sprawdzają testy
-    // okna głównego).
+    // bez zmian), zrzut rejestru w pliku; listę odrzuconego pliku wyrzuca, jak polecenie. Uproszczenie dla testów
+    // czytników: polecenie przyjmuje rejestr dopiero po całym wczytaniu z co najmniej jednym dokumentem, a przy
+    // innym wyniku zostawia poprzedni (to sprawdzają testy okna głównego).
     void przyjmij(KoniecWczytania koniec) {
         plikWczytany = koniec == KoniecWczytania::wczytano;
+        if (!plikWczytany) lista.clear();
         sciezkaPlikuWejsciowego = wczytanie.sciezka;
         if (plikWczytany && !wczytanie.nazwaWyjsciowa.empty()) pole.tekst = wczytanie.nazwaWyjsciowa;
         if (plikWczytany) wczytanie.zrzut.przyjmij();

@@ -464,7 +464,7 @@ TEST(CzytnikSubiektEpp, UcieteSekcjeISmieciDajaCzystyWynik) {
         testy::SrodowiskoCzytnika s;
         s.op.wybierzPlik(s.plik("s.epp", tekst));
         const int wynik = wczytajJakOknoGlowne();
-        EXPECT_TRUE(wynik == 0 || wynik == 1 || wynik == 5);
+        EXPECT_TRUE(wynik == 0 || wynik == 1 || wynik == 3 || wynik == 5);
     }
 }
 
@@ -485,9 +485,10 @@ char wynikWczytania(const std::string& tresc, std::size_t dokumentow,
         for (const auto& k : s.op.komunikaty) EXPECT_EQ(k.tytul, "Błąd w pliku!");
         return 'C';
     }
-    // Błąd struktury widać w wczytajPlik (wynik 1) albo dopiero w sekcjach (wynik 0).
+    // Błąd struktury widać w wczytajPlik (wynik 1) albo dopiero w sekcjach (wynik 0); urwanie w wczytajPlik
+    // (wynik 3, samo okno pliku niekompletnego) albo w sekcjach (wynik 0).
     const bool urwany = s.op.komunikaty.size() == 1 && s.op.komunikaty[0].tekst.starts_with("Plik jest niekompletny");
-    EXPECT_TRUE(wynik == 0 || (wynik == 1 && !urwany));
+    EXPECT_TRUE(wynik == 0 || (wynik == 1 && !urwany) || (wynik == 3 && urwany));
     if (s.op.komunikaty.size() == 1 && s.op.komunikaty[0].tytul == "Błąd 211") {
         EXPECT_TRUE(s.lista.empty());
         EXPECT_FALSE(testy::plikWczytany);
@@ -575,7 +576,8 @@ TEST(CzytnikSubiektEpp, KazdeUrwanieJednymOknemAlboWczytane) {
         testy::SrodowiskoCzytnika s;
         s.op.wybierzPlik(s.plik("u.epp", bajty.substr(0, dlugosc)));
         s.op.odpowiedz(ODP_TAK);
-        EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+        const int wynik = wczytajJakOknoGlowne();
+        EXPECT_TRUE(wynik == 0 || wynik == 3) << wynik;
         if (testy::plikWczytany) {
             ++wczytanych;
             ASSERT_EQ(s.op.komunikaty.size(), 2u);
@@ -790,7 +792,7 @@ TEST(CzytnikSubiektEpp, UrwanieWOstatnimDokumencieOdrzuconeAlboBezStraty) {
         s.op.odpowiedz(ODP_TAK);
         const int wynik = wczytajJakOknoGlowne();
         if (wynik == 5) return 'C';
-        EXPECT_EQ(wynik, 0);
+        EXPECT_TRUE(wynik == 0 || wynik == 3) << wynik;
         if (!s.op.komunikaty.empty() && s.op.komunikaty[0].tytul == "Błąd 211") {
             EXPECT_EQ(s.op.komunikaty.size(), 1u);
             testy::sprawdzOknoUrwanego(s.op.komunikaty[0], "Błąd 211");
@@ -1190,7 +1192,8 @@ WczytanyEpp wczytajEpp(const std::string& tresc) {
     testy::SrodowiskoCzytnika s;
     s.op.wybierzPlik(s.plik("e.epp", tresc));
     s.op.odpowiedz(ODP_TAK);
-    EXPECT_EQ(wczytajJakOknoGlowne(), 0);
+    const int wynik = wczytajJakOknoGlowne();
+    EXPECT_TRUE(wynik == 0 || wynik == 3) << wynik;  // urwany: w wczytajPlik albo w sekcjach
     WczytanyEpp w;
     if (!testy::plikWczytany) {
         EXPECT_EQ(s.op.komunikaty.size(), 1u);

@@ -76,9 +76,9 @@ TEST(PlikWejsciowy, ZnacznikiAlboOknoBleduStruktury) {
 TEST(PlikWejsciowy, PrzebiegWczytaniaPlikuCzytnika) {
     enum class Przygotowanie { zgoda, odmowa, brakPamieci, innyWyjatek };
     constexpr int WYSZEDL_BRAK_PAMIECI = -1;
-    constexpr int WCZYTANO = static_cast<int>(KoniecWczytania::wczytano);
-    constexpr int ODRZUCONO = static_cast<int>(KoniecWczytania::odrzucono);
-    constexpr int ANULOWANO = static_cast<int>(KoniecWczytania::anulowano);
+    constexpr int WCZYTANO = static_cast<int>(OtwarciePliku::otwarto);
+    constexpr int ODRZUCONO = static_cast<int>(OtwarciePliku::odrzucono);
+    constexpr int ANULOWANO = static_cast<int>(OtwarciePliku::anulowano);
     struct Przypadek {
         std::string opis;
         bool wybrany;
@@ -149,13 +149,13 @@ TEST(PlikWejsciowy, WybranyPlikBezOknaWyboru) {
                                      t += '!';
                                      return true;
                                  }),
-              KoniecWczytania::wczytano);
+              OtwarciePliku::otwarto);
     EXPECT_EQ(tekst, "a\nb!");
     EXPECT_TRUE(srodowisko.op.komunikaty.empty());
 
     EXPECT_EQ(wczytajWybranyPlik(srodowisko.wczytanie, "Nie ma pliku", tekst,
                                  [](std::string&) -> bool { throw std::runtime_error("inny"); }),
-              KoniecWczytania::odrzucono);
+              OtwarciePliku::odrzucono);
     EXPECT_EQ(tekst, "");
     EXPECT_EQ(platforma::biezacyKursor(), platforma::Kursor::strzalka);
     EXPECT_TRUE(srodowisko.op.wyboryPlikow.empty());

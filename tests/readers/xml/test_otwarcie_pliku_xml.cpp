@@ -105,7 +105,7 @@ TEST(OtwarciePlikuXml, WyjatekWPrzygotowaniuPliku) {
         OpisPlikuXml opis = OPIS_BEZ_CZYSZCZENIA;
         opis.oczyscPrzyjety = p.oczyscPrzyjety;
         std::string tekst = "przed";
-        KoniecWczytania wynik = KoniecWczytania::anulowano;
+        OtwarciePliku wynik = OtwarciePliku::anulowano;
         bool wyszedlBrakPamieci = false;
         try {
             wynik = otworzPlikXml(s.wczytanie, opis, tekst);
@@ -120,7 +120,7 @@ TEST(OtwarciePlikuXml, WyjatekWPrzygotowaniuPliku) {
             EXPECT_TRUE(s.op.komunikaty.empty());
             continue;
         }
-        EXPECT_EQ(wynik, KoniecWczytania::odrzucono);
+        EXPECT_EQ(wynik, OtwarciePliku::odrzucono);
         ASSERT_EQ(s.op.komunikaty.size(), 1u);
         testy::sprawdzKomunikat(s.op.komunikaty[0], "Plik NIE został wczytany.\r\nMoże być uszkodony lub nie istnieje",
                                 "UWAGA!", testy::BLAD_ZADANIOWY);

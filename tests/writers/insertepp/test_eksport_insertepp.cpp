@@ -953,7 +953,7 @@ TEST_F(EksportInsertEpp, OdczytCzytnikiemEdi) {
     {
         CzytnikSubiektEpp czytnik;
         Wczytanie wczytanie(*wczytaneDokumenty);
-        ASSERT_EQ(czytnik.wczytajPlik(wczytanie), KoniecWczytania::wczytano);
+        ASSERT_EQ(czytnik.wczytajPlik(wczytanie), OtwarciePliku::otwarto);
         ASSERT_EQ(czytnik.przetworzPlik(wczytanie), KoniecWczytania::wczytano);
     }
     // Co wraca: rodzaj, numer, daty, kontrahent, NIP, kwoty, waluta i kurs, oznaczenia JPK_V7 (prowizja pod
