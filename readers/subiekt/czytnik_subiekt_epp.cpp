@@ -12,6 +12,7 @@
 #include "model/podsumowanie.h"
 #include "model/tekst.h"
 #include "model/lista_dokumentow.h"
+#include "platform/kursor_czekania.h"
 #include "platform/okna_komunikatow.h"
 #include "platform/platforma.h"
 #include "platform/pliki.h"
@@ -532,12 +533,11 @@ struct SekcjaDokumentu {
 OtwarciePliku CzytnikSubiektEpp::wczytajPlik(Wczytanie& wczytanie) {
     if (!wybierzPlikWejsciowy(wczytanie, filtrOkna({{"EDI++ (*.epp)", "*.epp"}, {"All Files (*.*)", "*.*"}}), "epp"))
         return OtwarciePliku::anulowano;
-    platforma::ustawKursor(platforma::Kursor::czekanie);
-    if (!pliki::wczytaj(wczytanie.sciezka, tekst, true)) {
-        std::string().swap(tekst);
-        platforma::pokazBlad(nullptr, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_MALYMI);
-        return OtwarciePliku::odrzucono;
-    }
+    return wczytajWybranyPlik(wczytanie, PLIK_NIE_WCZYTANY, TYTUL_UWAGA_MALYMI, tekst,
+                              [this](std::string&) { return przygotujPlik(); });
+}
+
+OtwarciePliku CzytnikSubiektEpp::przygotujPlik() {
     // Każdy eksport pliku oceniany jak osobny plik, który kończy się przed następnym "[INFO]", w kodowaniu ze swoich
     // bajtów; samo CR kończy wiersz jak CR LF (także na końcu treści, przed Ctrl-Z albo zerami).
     poczatkiEksportow = znajdzPoczatkiEksportow(tekst);
@@ -609,6 +609,7 @@ OtwarciePliku CzytnikSubiektEpp::zglosNiesparowanyCudzyslow() {
 }
 
 KoniecWczytania CzytnikSubiektEpp::przetworzPlik(Wczytanie& wczytanie) {
+    KursorCzekania kursor;
     ListaDokumentow& lista = wczytanie.lista;
     // Wyjątek (brak pamięci albo inny) wychodzi do polecenia wczytania, które odrzuca niepełny rejestr.
     for (std::size_t i = 0; i < poczatkiEksportow.size(); ++i) {

@@ -47,6 +47,8 @@ private:
     static constexpr std::size_t POLA_NAGLOWKA_DOKUMENTU = 62;
     static constexpr std::size_t POLA_NAGLOWKA_RAPORTU = 12;
 
+    // Wczytany tekst pliku: eksporty, kodowanie, końce linii, budowa, wersja i pola w cudzysłowie.
+    OtwarciePliku przygotujPlik();
     OtwarciePliku zglosNiesparowanyCudzyslow();
     // Dokumenty jednego eksportu w porządku kluczy z dopiskami jego sekcji specjalnych. Eksport
     // z sekcją bez "[ZAWARTOSC]" albo z dwiema, albo z nagłówkiem lub wierszem czytanej sekcji o mniej polach,

@@ -33,13 +33,18 @@ bool wybierzPlikWejsciowy(Wczytanie& wczytanie, const std::string& filtr, const 
     return true;
 }
 
-bool wczytajCalyPlik(const std::string& sciezka, std::string& tekst, const std::string& tekstBledu) {
+bool wczytajCalyPlik(const std::string& sciezka, std::string& tekst, const std::string& tekstBledu,
+                     const std::string& tytulBledu) {
     const bool wczytany = pliki::wczytaj(sciezka, tekst, true);
     if (!wczytany) {
         std::string().swap(tekst);
-        platforma::pokazBlad(nullptr, tekstBledu, TYTUL_UWAGA);
+        platforma::pokazBlad(nullptr, tekstBledu, tytulBledu);
     }
     return wczytany;
+}
+
+bool wczytajCalyPlik(const std::string& sciezka, std::string& tekst, const std::string& tekstBledu) {
+    return wczytajCalyPlik(sciezka, tekst, tekstBledu, TYTUL_UWAGA);
 }
 
 void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tytulBledu) {
@@ -86,11 +91,18 @@ bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view
 
 OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
                                    const std::function<bool(std::string&)>& przygotujTekst) {
+    return wczytajWybranyPlik(wczytanie, tekstBledu, TYTUL_UWAGA, tekst, [&przygotujTekst](std::string& t) {
+        return przygotujTekst(t) ? OtwarciePliku::otwarto : OtwarciePliku::odrzucono;
+    });
+}
+
+OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu,
+                                   const std::string& tytulBledu, std::string& tekst,
+                                   const std::function<OtwarciePliku(std::string&)>& przygotujPlik) {
     KursorCzekania kursor;
     try {
-        if (!wczytajCalyPlik(wczytanie.sciezka, tekst, tekstBledu)) return OtwarciePliku::odrzucono;
-        if (!przygotujTekst(tekst)) return OtwarciePliku::odrzucono;
-        return OtwarciePliku::otwarto;
+        if (!wczytajCalyPlik(wczytanie.sciezka, tekst, tekstBledu, tytulBledu)) return OtwarciePliku::odrzucono;
+        return przygotujPlik(tekst);
     } catch (const std::bad_alloc&) {
         // Brak pamięci: tekst zwolniony od razu, okno pokaże polecenie wczytania.
         std::string().swap(tekst);
@@ -98,7 +110,7 @@ OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& 
     } catch (...) {
         // Inny wyjątek po drodze: jak plik, którego nie da się wczytać (test znaczników mógł go już uznać).
         std::string().swap(tekst);
-        platforma::pokazBlad(nullptr, tekstBledu, TYTUL_UWAGA);
+        platforma::pokazBlad(nullptr, tekstBledu, tytulBledu);
         return OtwarciePliku::odrzucono;
     }
 }

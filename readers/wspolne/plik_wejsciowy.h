@@ -21,8 +21,10 @@ inline constexpr const char* ROZSZERZENIE_CSV = "csv";
 // false: nic nie wybrano (nic się nie zmienia).
 bool wybierzPlikWejsciowy(Wczytanie& wczytanie, const std::string& filtr, const std::string& domyslneRozszerzenie);
 
-// Cały plik do tekstu, każde CR LF jako LF. Gdy się nie da: okno "UWAGA!" z ikoną błędu (zadaniowe, bez
-// właściciela) z podanym tekstem i false. Brak pamięci: std::bad_alloc.
+// Cały plik do tekstu, każde CR LF jako LF. Gdy się nie da: okno z ikoną błędu (zadaniowe, bez właściciela)
+// z podanym tekstem i tytułem (bez tytułu: "UWAGA!") i false. Brak pamięci: std::bad_alloc.
+bool wczytajCalyPlik(const std::string& sciezka, std::string& tekst, const std::string& tekstBledu,
+                     const std::string& tytulBledu);
 bool wczytajCalyPlik(const std::string& sciezka, std::string& tekst, const std::string& tekstBledu);
 
 // Plik odrzucony za strukturę: okno błędu struktury (ikona błędu, zadaniowe, bez właściciela) z podanym tekstem
@@ -64,6 +66,11 @@ inline bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std
 // i pokazuje to samo okno co nieudany odczyt. Wynik: wczytano albo odrzucono.
 OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
                                    const std::function<bool(std::string&)>& przygotujTekst);
+// To samo dla czytnika z własnym tytułem okna nieudanego odczytu i kilkoma rodzajami odrzucenia: przygotujPlik
+// daje cały wynik otwarcia.
+OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu,
+                                   const std::string& tytulBledu, std::string& tekst,
+                                   const std::function<OtwarciePliku(std::string&)>& przygotujPlik);
 
 // Cały wczytajPlik czytnika: okno wyboru (anulowanie: anulowano), potem wczytajWybranyPlik.
 OtwarciePliku wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
