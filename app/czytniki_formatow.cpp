@@ -124,17 +124,7 @@ void pokazBrakPamieciPrzyWczytaniu() noexcept {
     }
 }
 
-namespace {
-const Wczytanie* biezaceWczytanie = nullptr;
-}  // namespace
-
-const Wczytanie* wczytanieWToku() { return biezaceWczytanie; }
-
 KoniecWczytania uruchomCzytnik(const std::string& kod, Wczytanie& wczytanie) {
-    struct WToku {
-        explicit WToku(const Wczytanie& w) { biezaceWczytanie = &w; }
-        ~WToku() { biezaceWczytanie = nullptr; }
-    } wToku(wczytanie);
     for (const auto& opis : czytniki)
         if (opis.kod == kod) return opis.uruchom(wczytanie);
     // Kod spoza przełącznika formatów (lista formatów ma tylko kody z czytnikiem).

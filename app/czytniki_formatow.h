@@ -11,9 +11,6 @@
 // wczytany" po pliku, którego czytnik nie otworzył albo nie wybrał. Brak pamięci poza przebiegiem czytnika
 // (okno wyboru I01) wychodzi wyjątkiem std::bad_alloc.
 KoniecWczytania uruchomCzytnik(const std::string& kod, Wczytanie& wczytanie);
-// Wczytanie, na którym pracuje uruchomiony czytnik (nullptr poza nim), tylko do odczytu: testy awarii sprawdzają
-// nim błąd w środku częściowo wczytanego pliku.
-const Wczytanie* wczytanieWToku();
 
 // Wyjątek, który wyszedł z czytnika (inny niż brak pamięci): jak przy pliku urwanym nic z pliku nie zostaje
 // na liście wczytania ani w podsumowaniu pominiętych, a okno "Plik nie został wczytany" jest jedynym oknem

@@ -69,11 +69,39 @@ constexpr FormatWczytania wczytania[] = {
 static_assert(kazdyFormatWTabeli(wczytania, &FormatWczytania::kod, FORMATY_WEJSCIOWE),
               "awarie wczytania: fikstura każdego formatu wejściowego rejestru formatów i tylko ich");
 
-// Liczba dokumentów rejestru w chwili awarii: dowód, że awarie trafiają także w rejestr już częściowo pełny.
+// Przebieg samego czytnika bez awarii na wczytaniu testu (uruchomCzytnik, jak w poleceniu), więc jego lista
+// i ścieżka są widoczne: stan przed każdym przydziałem czytnika. W przebiegu polecenia te same przydziały idą
+// zaraz po przydziałach polecenia sprzed czytnika (sprawdzane rozmiarami przydziałów).
+struct PrzydzialCzytnika {
+    std::size_t rozmiar = 0;
+    std::size_t dokumenty = 0;    // na liście wczytania
+    bool sciezkaWybrana = false;  // plik wybrany (ścieżka w wczytaniu)
+};
+std::vector<PrzydzialCzytnika> przydzialyCzytnika;
+const Wczytanie* wczytanieCzytnika = nullptr;
+void zapiszPrzydzialCzytnika(std::size_t rozmiar) {
+    przydzialyCzytnika.push_back({rozmiar, wczytanieCzytnika->lista.size(), !wczytanieCzytnika->sciezka.empty()});
+}
+
+// Rozmiary przydziałów przebiegu polecenia bez awarii i liczba jego przydziałów sprzed czytnika.
+std::vector<std::size_t> przydzialyPolecenia;
+void zapiszPrzydzialPolecenia(std::size_t rozmiar) { przydzialyPolecenia.push_back(rozmiar); }
+std::size_t przydzialyPrzedCzytnikiem = 0;
+
+// Który przydział polecenia zawodzi i stan czytnika przed nim (nullptr: przydział polecenia spoza czytnika).
+std::size_t zawodzacyPrzydzial = 0;
+const PrzydzialCzytnika* stanCzytnikaPrzyAwarii() {
+    if (zawodzacyPrzydzial <= przydzialyPrzedCzytnikiem) return nullptr;
+    const std::size_t wCzytniku = zawodzacyPrzydzial - przydzialyPrzedCzytnikiem;
+    return wCzytniku <= przydzialyCzytnika.size() ? &przydzialyCzytnika[wCzytniku - 1] : nullptr;
+}
+
+// Liczba dokumentów na liście wczytania w chwili awarii: dowód, że awarie trafiają także w listę już częściowo
+// pełną.
 std::size_t dokumentyPrzyAwarii = 0;
 void zapamietajDokumentyPrzyAwarii() {
-    const Wczytanie* wToku = wczytanieWToku();
-    dokumentyPrzyAwarii = wToku != nullptr ? wToku->lista.size() : 0;
+    const PrzydzialCzytnika* stan = stanCzytnikaPrzyAwarii();
+    dokumentyPrzyAwarii = stan != nullptr ? stan->dokumenty : 0;
 }
 
 // Niespodziewany błąd czytnika (wyjątek inny niż brak pamięci, jak indeks poza tekstem) w środku pliku: gdy
@@ -83,8 +111,8 @@ bool bladOdWyboruPliku = false;
 bool bladCzytnikaRzucony = false;
 void rzucBladCzytnikaWSrodkuPliku() {
     zapamietajDokumentyPrzyAwarii();
-    const Wczytanie* wToku = wczytanieWToku();
-    if (wToku == nullptr || (bladOdWyboruPliku ? wToku->sciezka.empty() : dokumentyPrzyAwarii == 0)) return;
+    const PrzydzialCzytnika* stan = stanCzytnikaPrzyAwarii();
+    if (stan == nullptr || (bladOdWyboruPliku ? !stan->sciezkaWybrana : stan->dokumenty == 0)) return;
     bladCzytnikaRzucony = true;
     throw std::out_of_range("indeks poza tekstem");
 }
@@ -162,23 +190,61 @@ protected:
     };
 
     // Fikstura skopiowana do katalogu testu i wczytana bez awarii dwa razy (pierwszy przebieg inicjuje
-    // tablice statyczne); przydziały drugiego przebiegu to miejsca, w których kolejno zawodzi pamięć.
+    // tablice statyczne); przydziały drugiego przebiegu to miejsca, w których kolejno zawodzi pamięć. Potem
+    // ten sam plik przez sam czytnik: stan wczytania przed każdym przydziałem czytnika.
     void przebiegBezAwarii(const FormatWczytania& w, Wzorzec& wzorzec) {
         std::string bajty;
         ASSERT_TRUE(pliki::wczytaj(testy::sciezkaFikstury(w.fikstura), bajty));
         wzorzec.sciezka = katalog.sciezka(std::strchr(w.fikstura, '/') + 1);
         ASSERT_TRUE(pliki::zapisz(wzorzec.sciezka, bajty));
         kodFormatuWejsciowego = w.kod;
+        std::size_t przedWyboremWPoleceniu = 0;
+        op.wTrakcieWyboruPliku = [&] { przedWyboremWPoleceniu = przydzialyPolecenia.size(); };
         for (int proba = 0; proba < 2; ++proba) {
             wybierzJedenPlik(wzorzec.sciezka);
+            przydzialyPolecenia.clear();
             testy::AwariaPrzydzialu liczenie;
+            liczenie.obserwuj(zapiszPrzydzialPolecenia);
             obsluzPolecenie(POLECENIE_WCZYTAJ);
             wzorzec.przydzialy = liczenie.przydzialy();
         }
+        op.wTrakcieWyboruPliku = nullptr;
         ASSERT_TRUE(plikWczytany);
         wzorzec.dokumenty = wczytaneDokumenty->size();
         ASSERT_GT(wzorzec.dokumenty, 0u);
         wzorzec.okna = okna(op.komunikaty);
+        ASSERT_NO_FATAL_FAILURE(przebiegCzytnika(w, wzorzec, przedWyboremWPoleceniu));
+    }
+
+    // Sam czytnik na wczytaniu testu, jak go uruchamia polecenie: te same dokumenty i okna, a jego przydziały
+    // są w przebiegu polecenia zaraz po przydziałach sprzed czytnika (tyle, o ile okno wyboru pliku jest tam
+    // dalej).
+    void przebiegCzytnika(const FormatWczytania& w, const Wzorzec& wzorzec, std::size_t przedWyboremWPoleceniu) {
+        wybierzJedenPlik(wzorzec.sciezka);
+        const std::string kod(w.kod);
+        ListaDokumentow lista;
+        Wczytanie wczytanie(lista);
+        wczytanieCzytnika = &wczytanie;
+        przydzialyCzytnika.clear();
+        std::size_t przedWyboremWCzytniku = 0;
+        op.wTrakcieWyboruPliku = [&] { przedWyboremWCzytniku = przydzialyCzytnika.size(); };
+        KoniecWczytania koniec = KoniecWczytania::odrzucono;
+        {
+            testy::AwariaPrzydzialu liczenie;
+            liczenie.obserwuj(zapiszPrzydzialCzytnika);
+            koniec = uruchomCzytnik(kod, wczytanie);
+        }
+        op.wTrakcieWyboruPliku = nullptr;
+        wczytanieCzytnika = nullptr;
+        ASSERT_EQ(koniec, KoniecWczytania::wczytano);
+        EXPECT_EQ(lista.size(), wzorzec.dokumenty);
+        EXPECT_EQ(okna(op.komunikaty), wzorzec.okna);
+        ASSERT_GE(przedWyboremWPoleceniu, przedWyboremWCzytniku);
+        przydzialyPrzedCzytnikiem = przedWyboremWPoleceniu - przedWyboremWCzytniku;
+        ASSERT_LE(przydzialyPrzedCzytnikiem + przydzialyCzytnika.size(), przydzialyPolecenia.size());
+        for (std::size_t i = 0; i < przydzialyCzytnika.size(); ++i)
+            ASSERT_EQ(przydzialyCzytnika[i].rozmiar, przydzialyPolecenia[przydzialyPrzedCzytnikiem + i])
+                << "przydział czytnika " << i + 1 << " z " << przydzialyCzytnika.size();
     }
 
     // Wyjątek z polecenia wczytania (sprawdzany po rozbrojeniu awarii: komunikat porażki też potrzebuje pamięci).
@@ -223,6 +289,7 @@ TEST_F(AwariaWczytania, BrakPamieciOdrzucaNiepelnyRejestrJednymOknemWKazdymMiejs
             const ListaDokumentow* poprzedni = wczytaneDokumenty;
             const std::string nazwaWPolu = poleNazwy.tekst;
             dokumentyPrzyAwarii = 0;
+            zawodzacyPrzydzial = ktory;
             {
                 testy::AwariaPrzydzialu awaria(ktory, zapamietajDokumentyPrzyAwarii);
                 obsluzPolecenie(POLECENIE_WCZYTAJ);
@@ -325,6 +392,7 @@ TEST_F(AwariaWczytania, BladCzytnikaWSrodkuPlikuOdrzucaWczytanieJednymOknem) {
             const std::string nazwaWPolu = poleNazwy.tekst;
             const std::string podsumowanie = podsumowanieWczytanych(*wczytaneDokumenty);
             bladCzytnikaRzucony = false;
+            zawodzacyPrzydzial = ktory;
             bool wyjatek = false;
             {
                 testy::AwariaPrzydzialu awaria(ktory, rzucBladCzytnikaWSrodkuPliku);

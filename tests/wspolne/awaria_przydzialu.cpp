@@ -16,10 +16,17 @@ std::size_t doAwarii = 0;  // 0: bez awarii
 bool trwalaAwaria = false;
 bool zadzialala = false;
 void (*wywolajPrzyAwarii)() = nullptr;
+void (*obserwator)(std::size_t) = nullptr;
 
 void* przydziel(std::size_t rozmiar) {
     if (uzbrojona) {
         ++licznik;
+        if (obserwator) {
+            // Przydziały obserwatora poza licznikiem.
+            uzbrojona = false;
+            obserwator(rozmiar);
+            uzbrojona = true;
+        }
         if (doAwarii != 0 && licznik >= doAwarii) {
             uzbrojona = false;
             const bool pierwsza = !zadzialala;
@@ -52,13 +59,17 @@ AwariaPrzydzialu::AwariaPrzydzialu(std::size_t ktory, void (*przyAwarii)(), bool
     trwalaAwaria = trwala;
     ::zadzialala = false;
     wywolajPrzyAwarii = przyAwarii;
+    obserwator = nullptr;
     uzbrojona = true;
 }
 
 AwariaPrzydzialu::~AwariaPrzydzialu() {
     uzbrojona = false;
     wywolajPrzyAwarii = nullptr;
+    obserwator = nullptr;
 }
+
+void AwariaPrzydzialu::obserwuj(void (*przyPrzydziale)(std::size_t rozmiar)) { obserwator = przyPrzydziale; }
 
 std::size_t AwariaPrzydzialu::przydzialy() const { return licznik; }
 

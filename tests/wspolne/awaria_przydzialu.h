@@ -18,6 +18,10 @@ public:
     AwariaPrzydzialu(const AwariaPrzydzialu&) = delete;
     AwariaPrzydzialu& operator=(const AwariaPrzydzialu&) = delete;
 
+    // Wołana przy każdym liczonym przydziale, przed nim, z jego rozmiarem (jej własne przydziały nie są liczone
+    // ani nie zawodzą), np. by zapisać stan przed każdym przydziałem przebiegu bez awarii.
+    void obserwuj(void (*przyPrzydziale)(std::size_t rozmiar));
+
     // Przydziały od uzbrojenia; po jednorazowej awarii licznik stoi (nieudany liczony).
     std::size_t przydzialy() const;
     bool zadzialala() const;
