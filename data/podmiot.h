@@ -5,8 +5,8 @@
 
 struct Podmiot {
     std::string nazwa;
-    std::string kodWejscia;  // "I01".."I19" albo ""
-    std::string kodWyjscia;  // "E01".."E10" albo ""
+    std::string kodWejscia;  // kod formatu wejściowego z data/formaty.h albo ""
+    std::string kodWyjscia;  // kod formatu wyjściowego z data/formaty.h albo ""
     std::string id;          // klucz danych podmiotu w pozostałych plikach
 
     // Wiersz krótszy niż cztery pola nie ma id; brakujące kody są puste. Id to zawsze ostatnie pole.

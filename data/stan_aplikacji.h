@@ -16,8 +16,8 @@ extern platforma::Uchwyt listaFormatowWejsciowych;
 extern platforma::Uchwyt listaFormatowWyjsciowych;
 extern platforma::Uchwyt poleNazwyPlikuWyjsciowego;  // pisze i czyta je tylko okno główne (app/)
 extern std::string katalogRoboczy;                    // folder plików danych, ustalony przy starcie
-extern std::string kodFormatuWejsciowego;             // "I01".."I19" albo ""
-extern std::string kodFormatuWyjsciowego;             // "E01".."E10" albo ""
+extern std::string kodFormatuWejsciowego;             // kod z FORMATY_WEJSCIOWE (data/formaty.h) albo ""
+extern std::string kodFormatuWyjsciowego;             // kod z FORMATY_WYJSCIOWE (data/formaty.h) albo ""
 extern std::string sciezkaPlikuWejsciowego;
 extern std::string sciezkaPlikuWyjsciowego;
 // Plik pomocniczy (KNTR, MZRD), którego ostatnie generowanie nie zapisało: pełna ścieżka i to, co przeszkodziło.

@@ -85,7 +85,7 @@ public:
     virtual int usunUstawieniaPodmiotu(std::string idPodmiotu);
     virtual ~c4_Exp_Ustawienia();
 
-    // Tabela zapisywanych ustawień klasy w kolejności zapisu i kod jej formatu ("E01".."E10").
+    // Tabela zapisywanych ustawień klasy w kolejności zapisu i kod jej formatu (z FORMATY_WYJSCIOWE).
     virtual std::span<const OpisUstawienia> opisUstawien() const = 0;
     virtual std::string_view kodWlasny() const = 0;
 

@@ -10,7 +10,7 @@
 //   konwerter_pomiarowy wyjscia          (kody formatów wyjściowych rejestru formatów, wiersz na kod)
 //   konwerter_pomiarowy generuj REJESTR LICZBA PLIK
 //   konwerter_pomiarowy wczytaj REJESTR PLIK
-//   konwerter_pomiarowy konwertuj REJESTR PLIK [--wyjscia E01,...,E10]   (domyślnie E10)
+//   konwerter_pomiarowy konwertuj REJESTR PLIK [--wyjscia KOD,...]   (kody jak z "wyjscia"; domyślnie E10)
 //   konwerter_pomiarowy zrzut REJESTR PLIK ZRZUT   (każde pole każdego wczytanego dokumentu, do porównań)
 //   konwerter_pomiarowy rekordy REJESTR PLIK       (wczytanie i pamięć rekordów, poza mierzonymi przebiegami)
 //   konwerter_pomiarowy ciecia REJESTR PLIK [--szczegoly] [--od BAJT]   (plik ucięty po każdym bajcie
@@ -57,7 +57,7 @@ int uzycie() {
                "        konwerter_pomiarowy wyjscia\n"
                "        konwerter_pomiarowy generuj REJESTR LICZBA PLIK\n"
                "        konwerter_pomiarowy wczytaj REJESTR PLIK\n"
-               "        konwerter_pomiarowy konwertuj REJESTR PLIK [--wyjscia E01,...,E10]\n"
+               "        konwerter_pomiarowy konwertuj REJESTR PLIK [--wyjscia KOD,...]\n"
                "        konwerter_pomiarowy zrzut REJESTR PLIK ZRZUT\n"
                "        konwerter_pomiarowy rekordy REJESTR PLIK\n"
                "        konwerter_pomiarowy ciecia REJESTR PLIK [--szczegoly] [--od BAJT]\n",

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/formaty.h"
 #include "readers/bolt/czytnik_bolt_csv.h"
 #include "readers/freenow/czytnik_freenow_csv.h"
 #include "readers/jpk/czytnik_jpk_fa_xml.h"
@@ -240,6 +241,16 @@ const std::vector<OpisCzytnika>& czytniki() {
          "R/1", &Dokument::sumaNetto, true},
     };
     return opisy;
+}
+
+// Tabela ma czytnik każdego formatu wejściowego (pierwsze trzy znaki kodu), po jednym, w kolejności rejestru
+// formatów.
+TEST(DatyIKwotyCzytnikow, CzytnikKazdegoFormatuWTabeli) {
+    std::vector<std::string> kody;
+    for (const OpisCzytnika& c : czytniki()) kody.emplace_back(c.kod, 3);
+    std::vector<std::string> formaty;
+    for (const OpisFormatu& f : FORMATY_WEJSCIOWE) formaty.emplace_back(f.kod);
+    EXPECT_EQ(kody, formaty);
 }
 
 struct Wynik {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "data/formaty.h"
 #include "settings/c4_exp_ust_enova.h"
 #include "settings/c4_exp_ust_fakt.h"
 #include "settings/c4_exp_ust_insertepp.h"
@@ -46,7 +48,7 @@ bool generuj(const std::string& oznaczeniaFVSN) {
 }
 
 struct Eksport {
-    const char* kod;
+    std::string_view kod;
     bool (*generuj)(const std::string& oznaczeniaFVSN);
     const char* plik;
     const char* oznaczenia;  // ustawienie FVSN_JPKV7
@@ -54,7 +56,8 @@ struct Eksport {
     bool zOznaczeniami;      // eksport nadaje oznaczenia z ustawień
 };
 
-const Eksport eksporty[] = {
+// Jeden wiersz na format wyjściowy, w kolejności rejestru formatów.
+constexpr Eksport eksporty[] = {
     {"E01", generuj<EksportInsertEPP, c4_Exp_Ust_InsertEPP>, "Plik_wyjściowy.epp", "MPP",
      "\"WYMAGALNOSCMPP\"\r\n\r\n[ZAWARTOSC]\r\n\"FS F/1\",1\r\n", true},
     {"E02", generuj<EksportOptima, c4_Exp_Ust_Optima>, "Plik_wyjściowy.xml", "MPP", "<MPP>Tak</MPP>", true},
@@ -71,6 +74,8 @@ const Eksport eksporty[] = {
      "<TYP_DOK>1</TYP_DOK>", true},
     {"E10", generuj<EksportFAKT, c4_Exp_Ust_FAKT>, "Plik_wyjściowy.imp", "MPP", "\r\nsplit_payment=1\r\n", true},
 };
+static_assert(wierszeFormatow(eksporty, &Eksport::kod, FORMATY_WYJSCIOWE),
+              "oznaczenia JPK: jeden wiersz na format wyjściowy, w kolejności rejestru formatów");
 
 class OznaczeniaJpkEksportow : public testy::SrodowiskoEksportu {};
 

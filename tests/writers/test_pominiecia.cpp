@@ -9,8 +9,10 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/formaty.h"
 #include "model/dokument.h"
 #include "model/koszyki_stawek.h"
 #include "model/lista_dokumentow.h"
@@ -428,13 +430,39 @@ TEST(Pominiecia, KwotyPLNZKursuWPliku) {
                                    "\r\n   i inne dokumenty: 2");
 }
 
+// Eksport każdego formatu wyjściowego: generowanie i plik, w kolejności rejestru formatów.
+struct EksportFormatu {
+    std::string_view kod;
+    bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania, std::string_view);
+    const char* plik;
+};
+constexpr EksportFormatu EKSPORTY[] = {
+    {"E01", EksportInsertEPP::generuj, "Plik_wyjściowy.epp"},
+    {"E02", EksportOptima::generuj, "Plik_wyjściowy.xml"},
+    {"E03", EksportWAPRO::generuj, "Plik_wyjściowy.xml"},
+    {"E04", EksportENOVA::generuj, "Plik_wyjściowy.xml"},
+    {"E05", EksportSYMFONIAFK::generuj, "Plik_wyjściowy.txt"},
+    {"E06", EksportRAKS::generuj, "Plik_wyjściowy.xml"},
+    {"E07", EksportRAMZES::generuj, "Plik_wyjściowy.xml"},
+    {"E08", EksportMALAKSIEGOWOSC::generuj, "Plik_wyjściowy.ini"},
+    {"E09", EksportSUPERKSIEGA::generuj, "ZS_Plik_wyjściowy.xml"},
+    {"E10", EksportFAKT::generuj, "Plik_wyjściowy.imp"},
+};
+static_assert(wierszeFormatow(EKSPORTY, &EksportFormatu::kod, FORMATY_WYJSCIOWE),
+              "pominięcia w eksportach: jeden wiersz na format wyjściowy, w kolejności rejestru formatów");
+
+// Tabela z wierszem na każdy eksport, w kolejności EKSPORTY: nowy format wyjściowy nie kompiluje się bez swojego
+// wiersza w każdej z nich.
+template <class T, std::size_t N>
+void wierszNaEksport(const T (&)[N]) {
+    static_assert(N == std::size(EKSPORTY), "tabela eksportów: jeden wiersz na każdy format wyjściowy");
+}
+
 // Każdy eksport z ustawieniami, które włączają FVSN i KFVSN.
 class PominieciaWEksportach : public testy::SrodowiskoEksportu {
 protected:
     PominieciaWEksportach() {
-        for (c4_Exp_Ustawienia* u : std::initializer_list<c4_Exp_Ustawienia*>{
-                 &epp, &optima, &wapro, &enova, &symfonia, &raks, &ramzes, &malaKsiegowosc, &superksiega, &fakt})
-            wlacz(*u, {"FVSN_decyzja", "KFVSN_decyzja"});
+        for (const Eksport& e : eksporty()) wlacz(e.ustawienia, {"FVSN_decyzja", "KFVSN_decyzja"});
         wlacz(enova, {"FVSN_decyzja", "KFVSN_decyzja", "generujPlatnosci"});
         epp.kodyDokumentowEpp = {{"FVSN", "FS"}, {"KFVSN", "KFS"}, {"FVSF", "FS"}, {"FVSWALOBCA", "FS"}};
     }
@@ -446,18 +474,13 @@ protected:
         const char* plik;
     };
     std::vector<Eksport> eksporty() {
-        return {
-            {"E01", EksportInsertEPP::generuj, epp, "Plik_wyjściowy.epp"},
-            {"E02", EksportOptima::generuj, optima, "Plik_wyjściowy.xml"},
-            {"E03", EksportWAPRO::generuj, wapro, "Plik_wyjściowy.xml"},
-            {"E04", EksportENOVA::generuj, enova, "Plik_wyjściowy.xml"},
-            {"E05", EksportSYMFONIAFK::generuj, symfonia, "Plik_wyjściowy.txt"},
-            {"E06", EksportRAKS::generuj, raks, "Plik_wyjściowy.xml"},
-            {"E07", EksportRAMZES::generuj, ramzes, "Plik_wyjściowy.xml"},
-            {"E08", EksportMALAKSIEGOWOSC::generuj, malaKsiegowosc, "Plik_wyjściowy.ini"},
-            {"E09", EksportSUPERKSIEGA::generuj, superksiega, "ZS_Plik_wyjściowy.xml"},
-            {"E10", EksportFAKT::generuj, fakt, "Plik_wyjściowy.imp"},
-        };
+        c4_Exp_Ustawienia* const ustawienia[] = {&epp,  &optima, &wapro,          &enova,      &symfonia,
+                                                 &raks, &ramzes, &malaKsiegowosc, &superksiega, &fakt};
+        wierszNaEksport(ustawienia);
+        std::vector<Eksport> wynik;
+        for (std::size_t i = 0; i < std::size(EKSPORTY); ++i)
+            wynik.push_back({EKSPORTY[i].kod.data(), EKSPORTY[i].generuj, *ustawienia[i], EKSPORTY[i].plik});
+        return wynik;
     }
 
     // Każdy eksport po kolei, z oknami od nowa: generowanie się udaje, a sprawdz dostaje numer eksportu
@@ -547,6 +570,7 @@ TEST_F(PominieciaWEksportach, KorektaZZerowymBruttoTrafiaDoKazdegoPliku) {
         {{"<NET_8>113,890000</NET_8>", "<NET_23>-100,000000</NET_23>"}, {}},
         {{"cena=113.89\r\nvat=9.11\r\n", "cena=-100.00\r\nvat=-23.00\r\n", "korekta=1"}, {}},
     };
+    wierszNaEksport(oczekiwane);
     generujKazdym([&](std::size_t i, const std::string& plik) {
         EXPECT_NE(plik.find("KOR/1"), std::string::npos);
         EXPECT_EQ(plik.find("PUSTY/1"), std::string::npos);
@@ -580,6 +604,7 @@ TEST_F(PominieciaWEksportach, KorektaSamegoVatMaWierszStawkiWKazdymPliku) {
         {"<NET_23>0,000000</NET_23>", "<VAT_23>-23,000000</VAT_23>"},
         {"cena=0.00\r\nvat=-23.00\r\n"},
     };
+    wierszNaEksport(oczekiwane);
     generujKazdym([&](std::size_t i, const std::string& plik) {
         for (const std::string& t : oczekiwane[i]) EXPECT_NE(plik.find(t), std::string::npos) << t;
         EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
@@ -694,11 +719,13 @@ TEST_F(PominieciaWEksportach, StawkaZZerowymBruttoWOknieTakJakJaNiesiePlik) {
                "   różnice razem (w rejestrze minus w pliku): dokumentów 1, netto 200,00, VAT 46,00, brutto 0,00";
     const std::string* const oczekiwane[] = {&bezWiersza, &zWierszem,  &zWierszem,  &bezWiersza, &bezWiersza,
                                              &bezWiersza, &bezWiersza, &bezWiersza, &zWierszem,  &bezWiersza};
+    wierszNaEksport(oczekiwane);
     const char* const wiersz23[] = {"\"23\",23.0000,200.0000,",   "<NETTO>200.00</NETTO>",
                                     "<NETTO>200.0000</NETTO>",    "<Netto>200.00</Netto>",
                                     "\t\tnetto =200.000000",     "\"200,000000\"",
                                     "<dod_PozNet>200.00</dod_PozNet>", "NETTO-23=200.00",
                                     "<NET_23>200,000000</NET_23>", "cena=200.00"};
+    wierszNaEksport(wiersz23);
     generujKazdym([&](std::size_t i, const std::string& plik) {
         EXPECT_EQ(plik.find(wiersz23[i]) != std::string::npos, oczekiwane[i] == &zWierszem) << wiersz23[i];
         sprawdzOstrzezenie(*oczekiwane[i]);
@@ -950,6 +977,7 @@ TEST_F(PominieciaWEksportach, StawkiBezMiejscaWFormacie) {
         KWOTY_BEZ_MIEJSCA + stawka22 +
             "\r\n   stawka 7%: dokumentów 2, netto 200,00, VAT 14,00, brutto 214,00 (FS/1, FS/2)",
     };
+    wierszNaEksport(ostrzezenia);
     generujKazdym([&](std::size_t i, const std::string&) {
         if (ostrzezenia[i].empty())
             EXPECT_TRUE(op.komunikaty.empty());
@@ -1022,6 +1050,7 @@ TEST_F(PominieciaWEksportach, VatStawekBezPolaVatWOknie) {
         POZA_WIERSZAMI + wiersz("FS/ZW", "ZW") + wiersz("FS/0", "0%") + wiersz("FS/NP", "NP") + razem(3),
         "",
     };
+    wierszNaEksport(ostrzezenia);
     // Układ bez zmian: VAT stawki ZW tak, jak dotąd.
     const char* const wierszZW[] = {"\"zw\",-1.0000,100.0000,5.0000,105.0000,",
                                     "<STATUS_VAT>zwolniona</STATUS_VAT>\r\n<NETTO>100.00</NETTO>\r\n<VAT>0</VAT>",
@@ -1033,6 +1062,7 @@ TEST_F(PominieciaWEksportach, VatStawekBezPolaVatWOknie) {
                                     "NETTO ZWOLNIONE=100.00\r\nKWOTA=105.00\r\n",
                                     "<NET_ZWOLN>100,000000</NET_ZWOLN>",
                                     "cena=100.00\r\nvat=5.00\r\n"};
+    wierszNaEksport(wierszZW);
     generujKazdym([&](std::size_t i, const std::string& plik) {
         EXPECT_NE(plik.find(wierszZW[i]), std::string::npos) << wierszZW[i];
         if (ostrzezenia[i].empty())
@@ -1086,6 +1116,7 @@ TEST_F(PominieciaWEksportach, BruttoStawkiInneNizNettoIVat) {
         "\r\n   różnice razem (w rejestrze minus w pliku): dokumentów 2, netto 0,00, VAT 0,00, brutto 2,00";
     const std::string* const ostrzezenia[] = {&sumy, &wiersze, &wiersze, &sumy,    &sumy,
                                               &sumy, &sumy,    &wiersze, &wiersze, &wiersze};
+    wierszNaEksport(ostrzezenia);
     generujKazdym([&](std::size_t i, const std::string&) { sprawdzOstrzezenie(*ostrzezenia[i]); });
 
     wczytaneDokumenty->clear();
@@ -1199,6 +1230,7 @@ TEST_F(PominieciaWEksportach, RozniceStawekWPrzeciwneStronyNieZnosza) {
             razem(3, "+10,00 i -10,00", "+11,00 i -11,00"),
         bezBruttoWiersza,
     };
+    wierszNaEksport(ostrzezenia);
     generujKazdym([&](std::size_t i, const std::string&) {
         if (ostrzezenia[i].empty())
             EXPECT_TRUE(op.komunikaty.empty()) << op.komunikaty.front().tekst;
