@@ -1,4 +1,4 @@
-// Rama wspólna dziesięciu okien ustawień exportu. Każde okno to jedna tabela kontrolek w kolejności
+// Rama wspólna okien ustawień exportu (okno na format wyjściowy). Każde okno to jedna tabela kontrolek w kolejności
 // tworzenia (listy wierszy rodzajów dokumentów, tekst i szerokość na wiersz, oraz pojedyncze kontrolki),
 // kolumny pól wiersza, malowane napisy i okno form płatności; jedna procedura (OknoUstawien::obsluz) robi
 // z tego okno. Rolą kontrolki jest

@@ -75,7 +75,7 @@ static_assert(kazdyFormatWTabeli(wczytania, &FormatWczytania::kod, FORMATY_WEJSC
 struct PrzydzialCzytnika {
     std::size_t rozmiar = 0;
     std::size_t dokumenty = 0;    // na liście wczytania
-    bool sciezkaWybrana = false;  // plik wybrany (ścieżka w wczytaniu)
+    bool sciezkaWybrana = false;  // plik wybrany (ścieżka we wczytaniu)
 };
 std::vector<PrzydzialCzytnika> przydzialyCzytnika;
 const Wczytanie* wczytanieCzytnika = nullptr;
@@ -105,7 +105,7 @@ void zapamietajDokumentyPrzyAwarii() {
 }
 
 // Niespodziewany błąd czytnika (wyjątek inny niż brak pamięci, jak indeks poza tekstem) w środku pliku: gdy
-// na liście wczytania są już dokumenty, a w dBase od wyboru pliku (ścieżka w wczytaniu). Wcześniej przydział
+// na liście wczytania są już dokumenty, a w dBase od wyboru pliku (ścieżka we wczytaniu). Wcześniej przydział
 // zawodzi brakiem pamięci.
 bool bladOdWyboruPliku = false;
 bool bladCzytnikaRzucony = false;
@@ -209,6 +209,7 @@ protected:
             wzorzec.przydzialy = liczenie.przydzialy();
         }
         op.wTrakcieWyboruPliku = nullptr;
+        ASSERT_EQ(op.wyboryPlikow.size(), 1u);  // pozycja okna z liczonego przebiegu
         ASSERT_TRUE(plikWczytany);
         wzorzec.dokumenty = wczytaneDokumenty->size();
         ASSERT_GT(wzorzec.dokumenty, 0u);
@@ -217,8 +218,8 @@ protected:
     }
 
     // Sam czytnik na wczytaniu testu, jak go uruchamia polecenie: te same dokumenty i okna, a jego przydziały
-    // są w przebiegu polecenia zaraz po przydziałach sprzed czytnika (tyle, o ile okno wyboru pliku jest tam
-    // dalej).
+    // są w przebiegu polecenia zaraz po przydziałach sprzed czytnika; ich liczba to różnica pozycji okna wyboru
+    // pliku w poleceniu i w samym czytniku.
     void przebiegCzytnika(const FormatWczytania& w, const Wzorzec& wzorzec, std::size_t przedWyboremWPoleceniu) {
         wybierzJedenPlik(wzorzec.sciezka);
         const std::string kod(w.kod);
@@ -236,9 +237,10 @@ protected:
         }
         op.wTrakcieWyboruPliku = nullptr;
         wczytanieCzytnika = nullptr;
+        ASSERT_EQ(op.wyboryPlikow.size(), 1u);
         ASSERT_EQ(koniec, KoniecWczytania::wczytano);
-        EXPECT_EQ(lista.size(), wzorzec.dokumenty);
-        EXPECT_EQ(okna(op.komunikaty), wzorzec.okna);
+        ASSERT_EQ(lista.size(), wzorzec.dokumenty);
+        ASSERT_EQ(okna(op.komunikaty), wzorzec.okna);
         ASSERT_GE(przedWyboremWPoleceniu, przedWyboremWCzytniku);
         przydzialyPrzedCzytnikiem = przedWyboremWPoleceniu - przedWyboremWCzytniku;
         ASSERT_LE(przydzialyPrzedCzytnikiem + przydzialyCzytnika.size(), przydzialyPolecenia.size());

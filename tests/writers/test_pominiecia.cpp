@@ -468,7 +468,7 @@ protected:
     }
 
     struct Eksport {
-        const char* kod;
+        std::string_view kod;
         bool (*generuj)(c4_Exp_Ustawienia&, PokazWynikGenerowania, std::string_view);
         c4_Exp_Ustawienia& ustawienia;
         const char* plik;
@@ -479,7 +479,7 @@ protected:
         wierszNaEksport(ustawienia);
         std::vector<Eksport> wynik;
         for (std::size_t i = 0; i < std::size(EKSPORTY); ++i)
-            wynik.push_back({EKSPORTY[i].kod.data(), EKSPORTY[i].generuj, *ustawienia[i], EKSPORTY[i].plik});
+            wynik.push_back({EKSPORTY[i].kod, EKSPORTY[i].generuj, *ustawienia[i], EKSPORTY[i].plik});
         return wynik;
     }
 

@@ -22,7 +22,7 @@ void* przydziel(std::size_t rozmiar) {
     if (uzbrojona) {
         ++licznik;
         if (obserwator) {
-            // Przydziały obserwatora poza licznikiem.
+            // Przydziały obserwatora poza licznikiem; obserwator nie rzuca (inaczej licznik by stanął).
             uzbrojona = false;
             obserwator(rozmiar);
             uzbrojona = true;

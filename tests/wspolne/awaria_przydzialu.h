@@ -19,7 +19,7 @@ public:
     AwariaPrzydzialu& operator=(const AwariaPrzydzialu&) = delete;
 
     // Wołana przy każdym liczonym przydziale, przed nim, z jego rozmiarem (jej własne przydziały nie są liczone
-    // ani nie zawodzą), np. by zapisać stan przed każdym przydziałem przebiegu bez awarii.
+    // ani nie zawodzą), np. by zapisać stan przed każdym przydziałem przebiegu bez awarii. Nie rzuca.
     void obserwuj(void (*przyPrzydziale)(std::size_t rozmiar));
 
     // Przydziały od uzbrojenia; po jednorazowej awarii licznik stoi (nieudany liczony).
