@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "data/baza_kontrahentow.h"
-#include "data/wiersz_kontrahenta.h"
 #include "data/wczytany_rejestr.h"
+#include "data/wiersz_kontrahenta.h"
 #include "model/dokument.h"
 #include "model/lista_dokumentow.h"
 #include "model/tekst.h"

@@ -51,30 +51,21 @@ void odrzucPlikZaStrukture(const std::string& tekstBledu, const std::string& tyt
     platforma::pokazBlad(nullptr, tekstBledu, tytulBledu);
 }
 
-namespace {
-
-// Plik odrzucony w wczytajPlik, zanim na liście był dokument.
-void odrzucPlikPrzedDokumentami(const std::string& tekstBledu, const std::string& tytulBledu) {
-    odrzucPlikZaStrukture(tekstBledu, tytulBledu);
-}
-
-}  // namespace
-
 KoniecWczytania odrzucPlikBlednejBudowy(const std::string& tekstBledu, const std::string& tytulBledu) {
     odrzucPlikZaStrukture(tekstBledu, tytulBledu);
     return KoniecWczytania::odrzucono;
 }
 
 void odrzucPlikNiekompletny(const std::string& tytulBledu) {
-    odrzucPlikPrzedDokumentami(PLIK_NIEKOMPLETNY, tytulBledu);
+    odrzucPlikZaStrukture(PLIK_NIEKOMPLETNY, tytulBledu);
 }
 
 void odrzucPlikZKilkomaEksportami(const std::string& tytulBledu) {
-    odrzucPlikPrzedDokumentami(PLIK_Z_KILKOMA_EKSPORTAMI, tytulBledu);
+    odrzucPlikZaStrukture(PLIK_Z_KILKOMA_EKSPORTAMI, tytulBledu);
 }
 
 void odrzucPlikSprzecznegoKodowania(const std::string& tytulBledu) {
-    odrzucPlikPrzedDokumentami(PLIK_SPRZECZNE_KODOWANIE, tytulBledu);
+    odrzucPlikZaStrukture(PLIK_SPRZECZNE_KODOWANIE, tytulBledu);
 }
 
 bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view> znaczniki,
@@ -90,15 +81,15 @@ bool sprawdzZnaczniki(const std::string& tekst, std::span<const std::string_view
 }
 
 OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
-                                   const std::function<bool(std::string&)>& przygotujTekst) {
+                                 const std::function<bool(std::string&)>& przygotujTekst) {
     return wczytajWybranyPlik(wczytanie, tekstBledu, TYTUL_UWAGA, tekst, [&przygotujTekst](std::string& t) {
         return przygotujTekst(t) ? OtwarciePliku::otwarto : OtwarciePliku::odrzucono;
     });
 }
 
 OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu,
-                                   const std::string& tytulBledu, std::string& tekst,
-                                   const std::function<OtwarciePliku(std::string&)>& przygotujPlik) {
+                                 const std::string& tytulBledu, std::string& tekst,
+                                 const std::function<OtwarciePliku(std::string&)>& przygotujPlik) {
     KursorCzekania kursor;
     try {
         if (!wczytajCalyPlik(wczytanie.sciezka, tekst, tekstBledu, tytulBledu)) return OtwarciePliku::odrzucono;
@@ -116,9 +107,8 @@ OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& 
 }
 
 OtwarciePliku wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
-                                    const std::string& domyslneRozszerzenie, const std::string& tekstBledu,
-                                    std::string& tekst,
-                                    const std::function<bool(std::string&)>& przygotujTekst) {
+                                  const std::string& domyslneRozszerzenie, const std::string& tekstBledu,
+                                  std::string& tekst, const std::function<bool(std::string&)>& przygotujTekst) {
     if (!wybierzPlikWejsciowy(wczytanie, filtr, domyslneRozszerzenie)) return OtwarciePliku::anulowano;
     return wczytajWybranyPlik(wczytanie, tekstBledu, tekst, przygotujTekst);
 }

@@ -63,17 +63,16 @@ inline bool sprawdzZnaczniki(const std::string& tekst, std::initializer_list<std
 // Plik już wybrany (wczytanie.sciezka) do tekstu: kursor czekania na ten czas, plik do tekstu
 // (wczytajCalyPlik z tekstBledu) i przygotujTekst (false: błąd już pokazany). Brak pamięci po drodze czyści
 // tekst i wychodzi wyjątkiem std::bad_alloc (okno pokazuje polecenie wczytania); inny wyjątek czyści tekst
-// i pokazuje to samo okno co nieudany odczyt. Wynik: wczytano albo odrzucono.
+// i pokazuje to samo okno co nieudany odczyt. Wynik: otwarto albo odrzucono.
 OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu, std::string& tekst,
-                                   const std::function<bool(std::string&)>& przygotujTekst);
+                                 const std::function<bool(std::string&)>& przygotujTekst);
 // To samo dla czytnika z własnym tytułem okna nieudanego odczytu i kilkoma rodzajami odrzucenia: przygotujPlik
 // daje cały wynik otwarcia.
 OtwarciePliku wczytajWybranyPlik(const Wczytanie& wczytanie, const std::string& tekstBledu,
-                                   const std::string& tytulBledu, std::string& tekst,
-                                   const std::function<OtwarciePliku(std::string&)>& przygotujPlik);
+                                 const std::string& tytulBledu, std::string& tekst,
+                                 const std::function<OtwarciePliku(std::string&)>& przygotujPlik);
 
 // Cały wczytajPlik czytnika: okno wyboru (anulowanie: anulowano), potem wczytajWybranyPlik.
 OtwarciePliku wczytajPlikCzytnika(Wczytanie& wczytanie, const std::string& filtr,
-                                    const std::string& domyslneRozszerzenie, const std::string& tekstBledu,
-                                    std::string& tekst,
-                                    const std::function<bool(std::string&)>& przygotujTekst);
+                                  const std::string& domyslneRozszerzenie, const std::string& tekstBledu,
+                                  std::string& tekst, const std::function<bool(std::string&)>& przygotujTekst);
